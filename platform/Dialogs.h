@@ -1,0 +1,9 @@
+#pragma once
+
+// The message box.
+
+#include "Classes.h"
+
+// Shows Text in a modal box captioned with the application's title, with one OK button and
+// no icon, centred on the screen; returns when the user has closed it.
+void ShowMessage(const String& Text);

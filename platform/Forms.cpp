@@ -1,0 +1,400 @@
+#include "Forms.h"
+
+#include "Application.h"
+#include "detail/AppEvents.h"
+#include "detail/QtGraphics.h"
+#include "detail/WidgetRegistry.h"
+
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QStyle>
+#include <QWidget>
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// A sizeable window's frame as layouts measure it: Width and Height are the outer size, the
+// client area is this much smaller whatever frame the windowing system actually draws.
+constexpr TRect SizeableFrame{4, 23, 4, 4};
+
+class FormSurface : public QWidget {
+public:
+    FormSurface() { setAutoFillBackground(true); }
+};
+
+} // namespace
+
+TCustomForm::TCustomForm(TComponent* AOwner)
+    : TWinControl(AOwner, std::make_unique<FormSurface>()), FIcon(std::make_unique<TIcon>()) {
+    detail::AppEvents::Install();
+    TControl::SetVisible(false);
+    FIcon->OnChange = [this](TObject*) {
+        ApplyIcon();
+    };
+    detail::AppEvents::WatchFormWindow(Widget(), this);
+    SetBounds(0, 0, 320, 240);
+    ColorChanged();
+    ApplyIcon();
+}
+
+TCustomForm::~TCustomForm() {
+    Destroying();
+    detail::ControlDestroyed(this);
+    // Our children own widgets inside ours: they go before any Qt parent could delete them.
+    DestroyControls();
+    while (!FMDIChildren.empty())
+        delete FMDIChildren.back();
+    if (FMDIParent)
+        std::erase(FMDIParent->FMDIChildren, this);
+    if (FSubWindow) {
+        detail::UnregisterWidget(FSubWindow);
+        Widget()->setParent(nullptr); // the surface stays ours to delete
+        delete FSubWindow;
+    }
+}
+
+QWidget* TCustomForm::WindowWidget() const {
+    if (FFormStyle == fsMDIChild)
+        return FSubWindow;
+    return Widget();
+}
+
+void TCustomForm::AfterConstruction() {
+    if (OnCreate)
+        OnCreate(this);
+    FConstructed = true;
+    const bool Held = std::exchange(FActivatePending, false);
+    const unsigned Before = FActivations;
+    if (Visible())
+        Show();
+    if (Held && FActivations == Before && Active())
+        Activate();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle Value) {
+    if (Value == FFormStyle)
+        return;
+    if (FSubWindow || (FMDIClient && Value != fsMDIForm))
+        throw std::logic_error("Cannot change the form style of a form that has a window");
+    FFormStyle = Value;
+    if (Value == fsMDIChild) {
+        // It will live in the main form's client area, not as a window of its own.
+        detail::AppEvents::UnwatchFormWindow(Widget());
+        Widget()->setWindowFlags(Qt::Widget);
+        Widget()->hide();
+    } else if (Value == fsMDIForm && !FMDIClient) {
+        FMDIClient = new QMdiArea(Widget());
+        FMDIClient->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+        FMDIClient->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        FMDIClient->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        detail::RegisterWidget(FMDIClient, this);
+        detail::AppEvents::WatchMDIClient(FMDIClient);
+        FMDIClient->show();
+        Realign();
+    }
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons Value) {
+    FBorderIcons = Value;
+}
+
+TRect TCustomForm::NonClientMargins() const {
+    return SizeableFrame;
+}
+
+int TCustomForm::ClientWidth() const {
+    const TRect M = NonClientMargins();
+    return Width() - M.Left - M.Right;
+}
+
+int TCustomForm::ClientHeight() const {
+    const TRect M = NonClientMargins();
+    return Height() - M.Top - M.Bottom;
+}
+
+void TCustomForm::SetClientWidth(int Value) {
+    const TRect M = NonClientMargins();
+    SetWidth(Value + M.Left + M.Right);
+}
+
+void TCustomForm::SetClientHeight(int Value) {
+    const TRect M = NonClientMargins();
+    SetHeight(Value + M.Top + M.Bottom);
+}
+
+void TCustomForm::UpdateWidgetGeometry() {
+    if (FSyncingGeometry)
+        return;
+    const QSize Client(std::max(0, ClientWidth()), std::max(0, ClientHeight()));
+    if (FFormStyle == fsMDIChild) {
+        if (!FSubWindow)
+            return;
+        // The frame that Qt draws around the client area is its own.
+        const QMargins Frame = FSubWindow->layout() ? FSubWindow->layout()->contentsMargins()
+                                                    : FSubWindow->contentsMargins();
+        FSyncingGeometry = true;
+        FSubWindow->setGeometry(Left(), Top(), Client.width() + Frame.left() + Frame.right(),
+                                Client.height() + Frame.top() + Frame.bottom());
+        Widget()->resize(Client);
+        FSyncingGeometry = false;
+        return;
+    }
+    FSyncingGeometry = true;
+    Widget()->move(Left(), Top());
+    Widget()->resize(Client);
+    FSyncingGeometry = false;
+}
+
+void TCustomForm::WindowGeometryChanged() {
+    if (FSyncingGeometry || IsDestroying() || FWindowState == wsMinimized)
+        return;
+    QWidget* Window = WindowWidget();
+    if (!Window || Window->isMinimized())
+        return;
+    const TRect M = NonClientMargins();
+    const QSize Client = Widget()->size();
+    FSyncingGeometry = true;
+    SetBounds(Window->x(), Window->y(), Client.width() + M.Left + M.Right,
+              Client.height() + M.Top + M.Bottom);
+    FSyncingGeometry = false;
+}
+
+TRect TCustomForm::AlignControls(TRect Rect) {
+    const TRect Rest = TWinControl::AlignControls(Rect);
+    // The MDI client area takes what the aligned controls leave.
+    if (FMDIClient)
+        FMDIClient->setGeometry(Rest.Left, Rest.Top, std::max(0, Rest.Width()),
+                                std::max(0, Rest.Height()));
+    return Rest;
+}
+
+void TCustomForm::CreateHandle() {
+    if (FFormStyle == fsMDIChild && !FSubWindow)
+        CreateMDIChildWindow();
+    TWinControl::CreateHandle();
+}
+
+void TCustomForm::CreateMDIChildWindow() {
+    TCustomForm* Main = Application->MainForm();
+    if (!Main || Main->FormStyle() != fsMDIForm || !Main->FMDIClient)
+        throw std::runtime_error("Cannot create form. No MDI forms are currently active");
+    FMDIParent = Main;
+    Main->FMDIChildren.push_back(this);
+    FSubWindow = new QMdiSubWindow;
+    FSubWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    FSubWindow->setWidget(Widget());
+    Widget()->show();
+    Main->FMDIClient->addSubWindow(FSubWindow);
+    FSubWindow->hide();
+    detail::RegisterWidget(FSubWindow, this);
+    detail::AppEvents::WatchFormWindow(FSubWindow, this);
+    FSubWindow->setWindowTitle(QString::fromStdString(Caption()));
+    ApplyIcon();
+    UpdateWidgetGeometry();
+}
+
+void TCustomForm::PlaceAsDefaultMDIChild() {
+    // Cascaded from the client area's top-left corner, one caption height further for each
+    // new child, starting over when the next one would reach below the area.
+    const int Step =
+        FSubWindow->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, FSubWindow);
+    const int Available = FMDIParent->FMDIClient->viewport()->height();
+    int Index = FMDIParent->FNextCascade;
+    if (Index > 0 && Index * Step + Height() > Available)
+        Index = 0;
+    FMDIParent->FNextCascade = Index + 1;
+    SetBounds(Index * Step, Index * Step, Width(), Height());
+}
+
+void TCustomForm::SetVisible(bool Value) {
+    if (IsLoading() || IsDestroying()) {
+        TControl::SetVisible(Value); // only marks the form; the creation step shows it
+        return;
+    }
+    if (!Value) {
+        if (FFormStyle == fsMDIChild && FEverShown)
+            return; // an MDI child, once shown, is never hidden
+        TControl::SetVisible(false);
+        if (QWidget* Window = WindowWidget())
+            Window->hide();
+        return;
+    }
+    TControl::SetVisible(true);
+    HandleNeeded();
+    if (FFormStyle == fsMDIChild) {
+        if (!FEverShown && FPosition == poDefault)
+            PlaceAsDefaultMDIChild();
+        FSubWindow->show();
+    } else {
+        Widget()->show();
+    }
+    const bool FirstShow = !std::exchange(FEverShown, true);
+    if (FirstShow || FWindowState != wsNormal)
+        ApplyWindowState();
+}
+
+bool TCustomForm::Showing() const {
+    const QWidget* Window = WindowWidget();
+    return Visible() && Window && Window->isVisible();
+}
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    if (FFormStyle == fsMDIChild) {
+        FSubWindow->raise();
+        FMDIParent->FMDIClient->setActiveSubWindow(FSubWindow);
+    } else {
+        Widget()->raise();
+        Widget()->activateWindow();
+    }
+}
+
+void TCustomForm::Close() {
+    if (FClosing)
+        return;
+    FClosing = true;
+    struct Reset {
+        bool& Flag;
+        ~Reset() { Flag = false; }
+    } ResetClosing{FClosing};
+
+    if (!CloseQuery())
+        return;
+    TCloseAction Action = caHide;
+    if (FFormStyle == fsMDIChild)
+        Action = (FBorderIcons & biMinimize) ? caMinimize : caNone;
+    if (OnClose)
+        OnClose(this, Action);
+    if (Action == caNone)
+        return;
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    else if (Action == caHide)
+        Hide();
+    else if (Action == caMinimize)
+        SetWindowState(wsMinimized);
+    else if (Action == caFree)
+        Release();
+}
+
+bool TCustomForm::CloseQuery() {
+    if (FFormStyle == fsMDIForm) {
+        const std::vector<TCustomForm*> Children = FMDIChildren;
+        for (TCustomForm* Child : Children)
+            if (!Child->CloseQuery())
+                return false;
+    }
+    bool CanClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, CanClose);
+    return CanClose;
+}
+
+void TCustomForm::Release() {
+    // Queued behind whatever is being handled now, so that the close that asked for it
+    // completes with the form intact; dropped if the form goes first.
+    QMetaObject::invokeMethod(
+        Widget(), [this] { delete this; }, Qt::QueuedConnection);
+}
+
+bool TCustomForm::Active() const {
+    return detail::AppEvents::FocusedForm() == this;
+}
+
+void TCustomForm::Activate() {
+    if (IsDestroying())
+        return;
+    if (!FConstructed) {
+        FActivatePending = true;
+        return;
+    }
+    ++FActivations;
+    if (OnActivate)
+        OnActivate(this);
+}
+
+void TCustomForm::Deactivate() {
+    if (IsDestroying())
+        return;
+    if (!FConstructed) {
+        FActivatePending = false;
+        return;
+    }
+    if (OnDeactivate)
+        OnDeactivate(this);
+}
+
+TCustomForm* TCustomForm::ActiveMDIChild() const {
+    if (!FMDIClient)
+        return nullptr;
+    return detail::FormOf(FMDIClient->currentSubWindow());
+}
+
+void TCustomForm::Next() {
+    if (FMDIClient)
+        FMDIClient->activateNextSubWindow();
+}
+
+void TCustomForm::Previous() {
+    if (FMDIClient)
+        FMDIClient->activatePreviousSubWindow();
+}
+
+void TCustomForm::SetWindowState(TWindowState Value) {
+    if (Value == FWindowState)
+        return;
+    FWindowState = Value;
+    ApplyWindowState();
+}
+
+void TCustomForm::ApplyWindowState() {
+    QWidget* Window = WindowWidget();
+    if (!FEverShown || !Window)
+        return;
+    switch (FWindowState) {
+    case wsNormal:
+        if (Window->isMinimized() || Window->isMaximized())
+            Window->showNormal();
+        break;
+    case wsMinimized:
+        Window->showMinimized();
+        break;
+    case wsMaximized:
+        Window->showMaximized();
+        break;
+    }
+}
+
+void TCustomForm::WindowStateChanged() {
+    const QWidget* Window = WindowWidget();
+    if (!Window || IsDestroying())
+        return;
+    FWindowState = Window->isMinimized()   ? wsMinimized
+                   : Window->isMaximized() ? wsMaximized
+                                           : wsNormal;
+}
+
+void TCustomForm::TextChanged() {
+    if (QWidget* Window = WindowWidget())
+        Window->setWindowTitle(QString::fromStdString(Caption()));
+}
+
+void TCustomForm::ColorChanged() {
+    QPalette Palette = Widget()->palette();
+    Palette.setColor(QPalette::Window, detail::ToQColor(Color()));
+    Widget()->setPalette(Palette);
+    TWinControl::ColorChanged();
+}
+
+void TCustomForm::ApplyIcon() {
+    QWidget* Window = WindowWidget();
+    if (!Window)
+        return;
+    const TIcon* Shown = FIcon->Empty() && Application ? Application->Icon() : FIcon.get();
+    Window->setWindowIcon(Shown && Shown->Image() ? QIcon(QPixmap::fromImage(*Shown->Image()))
+                                                  : QIcon());
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+// Forms: top-level windows, the MDI parent form and its MDI child forms.
+
+#include "Controls.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm };
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = unsigned;
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+
+    // The creation step after a derived constructor's body: OnCreate, then a form marked
+    // Visible is shown and activated. Named constructors call it once construction is done.
+    void AfterConstruction();
+
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle Value);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons Value);
+    // The recorded window state; it follows the user's minimizing, maximizing and restoring.
+    TWindowState WindowState() const { return FWindowState; }
+    void SetWindowState(TWindowState Value);
+    // The form's own icon; an empty one shows the application's.
+    TIcon* Icon() const { return FIcon.get(); }
+    void SetIcon(const TIcon* Value) { FIcon->Assign(Value); }
+
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientWidth(int Value);
+    void SetClientHeight(int Value);
+
+    void SetVisible(bool Value) override;
+    bool Showing() const override;
+    // Makes the form visible, brings it in front of its siblings and activates it.
+    void Show();
+    void Hide() { SetVisible(false); }
+    // Asks OnCloseQuery (an MDI parent asks its children first), then runs OnClose and
+    // carries out the close action.
+    void Close();
+    virtual bool CloseQuery();
+    // Destroys the form once the events now queued have been handled.
+    void Release();
+    // True while this is the program's focused form.
+    bool Active() const;
+
+    int MDIChildCount() const { return static_cast<int>(FMDIChildren.size()); }
+    TCustomForm* MDIChildren(int Index) const { return FMDIChildren.at(Index); }
+    TCustomForm* ActiveMDIChild() const;
+    void Next();
+    void Previous();
+
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnCreate;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+    // Layer-internal: the window that the windowing system moves (a top-level widget or an
+    // MDI subwindow), the MDI client area, and the notifications the layer sends.
+    QWidget* WindowWidget() const;
+    QMdiArea* MDIClient() const { return FMDIClient; }
+    void Activate();
+    void Deactivate();
+    void WindowGeometryChanged();
+    void WindowStateChanged();
+
+protected:
+    void UpdateWidgetGeometry() override;
+    TRect AlignControls(TRect Rect) override;
+    void CreateHandle() override;
+    void TextChanged() override;
+    void ColorChanged() override;
+
+private:
+    TRect NonClientMargins() const;
+    void CreateMDIChildWindow();
+    void PlaceAsDefaultMDIChild();
+    void ApplyWindowState();
+    void ApplyIcon();
+
+    TFormStyle FFormStyle = fsNormal;
+    TPosition FPosition = poDesigned;
+    TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+    TWindowState FWindowState = wsNormal;
+    std::unique_ptr<TIcon> FIcon;
+    QMdiArea* FMDIClient = nullptr;         // child widget of the client surface
+    QMdiSubWindow* FSubWindow = nullptr;    // the MDI child's frame; owned by this form
+    TCustomForm* FMDIParent = nullptr;      // the MDI parent whose client area holds it
+    std::vector<TCustomForm*> FMDIChildren; // of an MDI parent, in creation order
+    int FNextCascade = 0;
+    bool FConstructed = false;
+    bool FActivatePending = false;
+    bool FEverShown = false;
+    bool FClosing = false;
+    bool FSyncingGeometry = false;
+    unsigned FActivations = 0;
+};
+
+class TForm : public TCustomForm {
+public:
+    explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+// The application-wide watcher: mouse-enter and mouse-leave notifications, mouse capture,
+// which form has the focus, the MDI keys and the events of form windows. Layer-internal.
+
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+class TControl;
+class TCustomForm;
+
+namespace detail {
+
+class AppEvents : public QObject {
+public:
+    // Starts watching; needs the windowing system's application. Idempotent.
+    static void Install();
+
+    static void ControlGone(TControl* Control);
+
+    // The control that holds the mouse while a press on it is in progress.
+    static void SetCaptureControl(TControl* Control);
+    static TControl* CaptureControl();
+    // Looks again at what is under the mouse, as after a release.
+    static void UpdateMouseControl();
+
+    // The program's focused form: the innermost form that holds the input focus, or the MDI
+    // child that the windowing system activated.
+    static TCustomForm* FocusedForm();
+    static void WatchFormWindow(QWidget* Window, TCustomForm* Form);
+    static void UnwatchFormWindow(QWidget* Window);
+    static void WatchMDIClient(QMdiArea* Client);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    static AppEvents* Instance();
+    void MouseNowOver(TControl* Target);
+    void SetFocusedForm(TCustomForm* Form);
+    void FocusChanged(QWidget* Now);
+    void SubWindowActivated(QMdiSubWindow* Window);
+    bool HandleMDIKey(QObject* Watched, QEvent* Event);
+    bool HandleFormWindowEvent(TCustomForm* Form, QEvent* Event);
+
+    TControl* FMouseControl = nullptr;
+    TControl* FCaptureControl = nullptr;
+    TCustomForm* FFocusedForm = nullptr;
+    QHash<QObject*, TCustomForm*> FFormWindows;
+    QPoint FLastMousePos;
+    bool FHaveMousePos = false;
+};
+
+// The innermost form that shows Widget.
+TCustomForm* FormOf(const QWidget* Widget);
+
+} // namespace detail
