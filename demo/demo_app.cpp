@@ -1,0 +1,9 @@
+#include "Application.h"
+#include "HZTPDemo.h"
+
+int main() {
+    Application->Initialize();
+    Application->CreateForm(DemoMain);
+    Application->Run();
+    return 0;
+}
