@@ -75,7 +75,11 @@ void TApplication::Run() {
     if (!FTerminated)
         Loop.exec();
     FLoop = nullptr;
+    // The end: the forms go, the newest first, and none of their handlers runs, not even the
+    // activation of the child that the windowing system would bring forward as another goes.
+    detail::AppEvents::SuspendActivation(true);
     DestroyComponents();
+    detail::AppEvents::SuspendActivation(false);
     FTerminated = false;
 }
 

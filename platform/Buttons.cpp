@@ -342,6 +342,9 @@ void TSpeedButton::MouseUp(int X, int Y) {
     FDragging = false;
     detail::AppEvents::SetCaptureControl(nullptr);
     const bool ReleasedInside = Inside(X, Y);
+    // A leave that came during the press kept the hover mark; the mouse is elsewhere now.
+    if (!ReleasedInside)
+        FMouseInControl = false;
     if (FGroupIndex == 0)
         SetState(bsUp);
     else if (ReleasedInside)

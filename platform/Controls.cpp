@@ -61,7 +61,7 @@ void TControl::SetParent(TWinControl* AParent) {
 
 void TControl::RequestAlign() {
     if (FParent)
-        FParent->Realign();
+        FParent->RealignFor(this);
 }
 
 void TControl::SetAlign(TAlign Value) {
@@ -282,7 +282,7 @@ void TWinControl::InsertControl(TControl* AControl) {
         Windowed && FHandleAllocated && !Windowed->IsLoading())
         Windowed->HandleNeeded();
     if (AControl->Align() != alNone)
-        Realign();
+        RealignFor(AControl);
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
@@ -399,10 +399,16 @@ void TWinControl::EnableAlign() {
 }
 
 void TWinControl::Realign() {
+    RealignFor(nullptr);
+}
+
+void TWinControl::RealignFor(TControl* Changed) {
     if (FAlignDisabled || FAligning || IsLoading() || IsDestroying())
         return;
     FAligning = true;
+    FAlignChanged = Changed;
     AlignControls(AdjustClientRect());
+    FAlignChanged = nullptr;
     FAligning = false;
 }
 
@@ -421,34 +427,37 @@ TRect TWinControl::AlignControls(TRect Rect) {
     auto Span = [](int Value) {
         return std::max(0, Value);
     };
+    // Orders controls by where they stand, measured from the edge they are aligned to; a tie
+    // goes to the control that asked for this alignment, which was put there on purpose.
+    auto SortFromEdge = [this](std::vector<TControl*>& List, auto DistanceFromEdge) {
+        std::stable_sort(List.begin(), List.end(), [&](TControl* A, TControl* B) {
+            if (DistanceFromEdge(A) != DistanceFromEdge(B))
+                return DistanceFromEdge(A) < DistanceFromEdge(B);
+            return A == FAlignChanged && B != FAlignChanged;
+        });
+    };
 
-    // Top and left ones in the order they stand, bottom and right ones from the far edge in.
+    // Each side's controls stacked inwards from its edge, in the order they stand.
     auto Tops = Aligned(alTop);
-    std::stable_sort(Tops.begin(), Tops.end(),
-                     [](TControl* A, TControl* B) { return A->Top() < B->Top(); });
+    SortFromEdge(Tops, [](TControl* C) { return C->Top(); });
     for (TControl* C : Tops) {
         C->SetBounds(Rect.Left, Rect.Top, Span(Rect.Width()), C->Height());
         Rect.Top += C->Height();
     }
     auto Bottoms = Aligned(alBottom);
-    std::stable_sort(Bottoms.begin(), Bottoms.end(), [](TControl* A, TControl* B) {
-        return A->Top() + A->Height() > B->Top() + B->Height();
-    });
+    SortFromEdge(Bottoms, [](TControl* C) { return -(C->Top() + C->Height()); });
     for (TControl* C : Bottoms) {
         C->SetBounds(Rect.Left, Rect.Bottom - C->Height(), Span(Rect.Width()), C->Height());
         Rect.Bottom -= C->Height();
     }
     auto Lefts = Aligned(alLeft);
-    std::stable_sort(Lefts.begin(), Lefts.end(),
-                     [](TControl* A, TControl* B) { return A->Left() < B->Left(); });
+    SortFromEdge(Lefts, [](TControl* C) { return C->Left(); });
     for (TControl* C : Lefts) {
         C->SetBounds(Rect.Left, Rect.Top, C->Width(), Span(Rect.Height()));
         Rect.Left += C->Width();
     }
     auto Rights = Aligned(alRight);
-    std::stable_sort(Rights.begin(), Rights.end(), [](TControl* A, TControl* B) {
-        return A->Left() + A->Width() > B->Left() + B->Width();
-    });
+    SortFromEdge(Rights, [](TControl* C) { return -(C->Left() + C->Width()); });
     for (TControl* C : Rights) {
         C->SetBounds(Rect.Right - C->Width(), Rect.Top, C->Width(), Span(Rect.Height()));
         Rect.Right -= C->Width();

@@ -168,10 +168,11 @@ public:
     // Notifies every child control that a speed button in GroupIndex went down.
     void NotifyButtonPressed(int GroupIndex, TControl* Sender);
 
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
 protected:
     TWinControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget);
 
-    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Loaded() override;
     void FontChanged() override;
     void ColorChanged() override;
@@ -190,6 +191,9 @@ private:
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
     void UpdateTabChain();
+    // Realigns because Changed was inserted, moved or aligned anew: among controls standing
+    // level with each other on the side it is aligned to, it goes first.
+    void RealignFor(TControl* Changed);
 
     std::vector<TControl*> FControls; // in z-order, oldest at the bottom
     std::vector<TWinControl*> FTabList;
@@ -197,4 +201,5 @@ private:
     bool FTabStop = false;
     int FAlignDisabled = 0;
     bool FAligning = false;
+    TControl* FAlignChanged = nullptr;
 };

@@ -6,13 +6,29 @@
 #include <QMessageBox>
 #include <QScreen>
 
+namespace {
+
+// The box settles its size only as it is shown; it is centred then.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* Event) override {
+        QMessageBox::showEvent(Event);
+        if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
+            const QSize Outer = frameGeometry().size();
+            move(Screen->geometry().center() - QPoint(Outer.width() / 2, Outer.height() / 2));
+        }
+    }
+};
+
+} // namespace
+
 void ShowMessage(const String& Text) {
     Application->Initialize();
-    QMessageBox Box(QMessageBox::NoIcon, QString::fromStdString(Application->Title()),
-                    QString::fromStdString(Text), QMessageBox::Ok);
+    CentredMessageBox Box(QMessageBox::NoIcon, QString::fromStdString(Application->Title()),
+                          QString::fromStdString(Text), QMessageBox::Ok);
     Box.setObjectName(QStringLiteral("ShowMessage"));
-    Box.adjustSize();
-    if (const QScreen* Screen = QGuiApplication::primaryScreen())
-        Box.move(Screen->geometry().center() - Box.rect().center());
     Box.exec();
 }

@@ -26,6 +26,26 @@ public:
     FormSurface() { setAutoFillBackground(true); }
 };
 
+// The frame around a subwindow's client: its title bar and borders, and its layout's margins.
+QMargins SubWindowFrame(const QMdiSubWindow* Window) {
+    const QMargins Layout = Window->layout() ? Window->layout()->contentsMargins() : QMargins();
+    return Window->contentsMargins() + Layout;
+}
+
+// As the windowing system does when the active MDI child goes: the child that was active before
+// it takes over, before Qt would hand the focus along the focus chain to whatever comes next.
+void ActivatePreviousSubWindow(QMdiSubWindow* Leaving) {
+    QMdiArea* Area = Leaving->mdiArea();
+    if (!Area || Area->activeSubWindow() != Leaving)
+        return;
+    const QList<QMdiSubWindow*> History = Area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto It = History.crbegin(); It != History.crend(); ++It)
+        if (*It != Leaving && (*It)->isVisible()) {
+            Area->setActiveSubWindow(*It);
+            return;
+        }
+}
+
 } // namespace
 
 TCustomForm::TCustomForm(TComponent* AOwner)
@@ -39,6 +59,16 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     SetBounds(0, 0, 320, 240);
     ColorChanged();
     ApplyIcon();
+}
+
+TCustomForm::TCustomForm(TComponent* AOwner, const String& LayoutName)
+    : TCustomForm(AOwner, LayoutResource(LayoutName)) {
+}
+
+// Delegating: the form is complete before the layout is read, so when reading fails its
+// destructor runs and takes down whatever was built.
+TCustomForm::TCustomForm(TComponent* AOwner, const TLayoutSource& Layout) : TCustomForm(AOwner) {
+    ReadComponentLayout(*this, Layout);
 }
 
 TCustomForm::~TCustomForm() {
@@ -55,6 +85,9 @@ TCustomForm::~TCustomForm() {
         Widget()->setParent(nullptr); // the surface stays ours to delete
         delete FSubWindow;
     }
+    // Qt deletes the client area with the surface; until then no event may lead back here.
+    if (FMDIClient)
+        detail::UnregisterWidget(FMDIClient);
 }
 
 QWidget* TCustomForm::WindowWidget() const {
@@ -134,8 +167,7 @@ void TCustomForm::UpdateWidgetGeometry() {
         if (!FSubWindow)
             return;
         // The frame that Qt draws around the client area is its own.
-        const QMargins Frame = FSubWindow->layout() ? FSubWindow->layout()->contentsMargins()
-                                                    : FSubWindow->contentsMargins();
+        const QMargins Frame = SubWindowFrame(FSubWindow);
         FSyncingGeometry = true;
         FSubWindow->setGeometry(Left(), Top(), Client.width() + Frame.left() + Frame.right(),
                                 Client.height() + Frame.top() + Frame.bottom());
@@ -156,7 +188,10 @@ void TCustomForm::WindowGeometryChanged() {
     if (!Window || Window->isMinimized())
         return;
     const TRect M = NonClientMargins();
-    const QSize Client = Widget()->size();
+    // A subwindow lays its client out only after the filter has seen its resize: measure the
+    // client from the frame.
+    const QSize Client =
+        FSubWindow ? FSubWindow->size().shrunkBy(SubWindowFrame(FSubWindow)) : Widget()->size();
     FSyncingGeometry = true;
     SetBounds(Window->x(), Window->y(), Client.width() + M.Left + M.Right,
               Client.height() + M.Top + M.Bottom);
@@ -298,7 +333,13 @@ void TCustomForm::Release() {
     // Queued behind whatever is being handled now, so that the close that asked for it
     // completes with the form intact; dropped if the form goes first.
     QMetaObject::invokeMethod(
-        Widget(), [this] { delete this; }, Qt::QueuedConnection);
+        Widget(),
+        [this] {
+            if (FSubWindow)
+                ActivatePreviousSubWindow(FSubWindow);
+            delete this;
+        },
+        Qt::QueuedConnection);
 }
 
 bool TCustomForm::Active() const {

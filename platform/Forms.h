@@ -3,6 +3,8 @@
 // Forms: top-level windows, the MDI parent form and its MDI child forms.
 
 #include "Controls.h"
+#include "LayoutReader.h"
+#include "Registry.h" // RegisterFormClass, for the units that define forms
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -21,6 +23,10 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 class TCustomForm : public TWinControl {
 public:
     explicit TCustomForm(TComponent* AOwner);
+    // Creates the form and reads its stored layout (the embedded one named LayoutName, or the
+    // one given) before the derived constructor's body runs; see LayoutReader.h.
+    TCustomForm(TComponent* AOwner, const String& LayoutName);
+    TCustomForm(TComponent* AOwner, const TLayoutSource& Layout);
     ~TCustomForm() override;
 
     // The creation step after a derived constructor's body: OnCreate, then a form marked
@@ -81,6 +87,16 @@ public:
     void WindowStateChanged();
 
 protected:
+    // The component of the form's layout that a field binds to, as its initializer:
+    // `TLabel* Label2 = FindLayoutComponent<TLabel>("Label2");`. The base constructor has read
+    // the layout by then. Throws ELayoutError when the layout has no such component of class T.
+    template <class T> T* FindLayoutComponent(const String& Name) const {
+        TComponent* Found = FindComponent(Name);
+        if (T* Typed = dynamic_cast<T*>(Found))
+            return Typed;
+        ThrowLayoutFieldError(*this, Name, Found, typeid(T));
+    }
+
     void UpdateWidgetGeometry() override;
     TRect AlignControls(TRect Rect) override;
     void CreateHandle() override;
@@ -115,4 +131,6 @@ private:
 class TForm : public TCustomForm {
 public:
     explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
+    TForm(TComponent* AOwner, const String& LayoutName) : TCustomForm(AOwner, LayoutName) {}
+    TForm(TComponent* AOwner, const TLayoutSource& Layout) : TCustomForm(AOwner, Layout) {}
 };

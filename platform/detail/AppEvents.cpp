@@ -53,8 +53,14 @@ void AppEvents::ControlGone(TControl* Control) {
 }
 
 void AppEvents::SetCaptureControl(TControl* Control) {
-    if (AppEvents* Self = Instance())
-        Self->FCaptureControl = Control;
+    AppEvents* Self = Instance();
+    if (!Self)
+        return;
+    // A press lands on the control under the mouse: whatever the moves said before, the mouse
+    // is over the capturing control when the capture begins.
+    if (Control)
+        Self->MouseNowOver(Control);
+    Self->FCaptureControl = Control;
 }
 
 TControl* AppEvents::CaptureControl() {
@@ -77,6 +83,10 @@ void AppEvents::UnwatchFormWindow(QWidget* Window) {
 }
 
 void AppEvents::WatchMDIClient(QMdiArea* Client) {
+    // Every MDI area filters the application's Ctrl+Tab for a switching scheme of its own, and
+    // the filter installed last runs first: installing ours again puts the MDI keys back in
+    // our hands.
+    qApp->installEventFilter(Instance());
     QObject::connect(Client, &QMdiArea::subWindowActivated, Instance(),
                      [](QMdiSubWindow* Window) { Instance()->SubWindowActivated(Window); });
 }
@@ -91,25 +101,30 @@ void AppEvents::UpdateMouseControl() {
 }
 
 void AppEvents::MouseNowOver(TControl* Target) {
+    // While a press is in progress only the capturing control hears of entering and leaving;
+    // the control under the mouse hears of it once the press ends (UpdateMouseControl).
+    if (FCaptureControl && Target != FCaptureControl)
+        Target = nullptr;
     if (Target == FMouseControl)
         return;
-    // While a press is in progress only the capturing control hears of entering and leaving.
-    auto Hears = [this](TControl* Control) {
-        return Control && (!FCaptureControl || Control == FCaptureControl);
-    };
     TControl* Left = FMouseControl;
     FMouseControl = Target;
-    if (Hears(Left))
+    if (Left)
         Left->CMMouseLeave(Left);
     // A leave handler may have destroyed the target; ControlGone clears it then.
-    if (FMouseControl == Target && Hears(Target))
+    if (Target && FMouseControl == Target)
         Target->CMMouseEnter(Target);
 }
 
 // --- focus and activation --------------------------------------------------------------------
 
+void AppEvents::SuspendActivation(bool Suspended) {
+    if (AppEvents* Self = Instance())
+        Self->FActivationSuspended = Suspended;
+}
+
 void AppEvents::SetFocusedForm(TCustomForm* Form) {
-    if (Form == FFocusedForm)
+    if (Form == FFocusedForm || FActivationSuspended)
         return;
     TCustomForm* Previous = FFocusedForm;
     FFocusedForm = Form;
@@ -219,8 +234,9 @@ bool AppEvents::eventFilter(QObject* Watched, QEvent* Event) {
         MouseNowOver(ControlOf(QApplication::widgetAt(FLastMousePos)));
         break;
     case QEvent::Leave:
-        if (Watched->isWidgetType() && static_cast<QWidget*>(Watched)->isWindow() &&
-            !static_cast<QWidget*>(Watched)->underMouse())
+        // The mouse left one of the program's windows; if it went into another, that one's
+        // enter follows.
+        if (Watched->isWindowType())
             MouseNowOver(nullptr);
         break;
     case QEvent::ShortcutOverride:

@@ -31,6 +31,9 @@ public:
     // The program's focused form: the innermost form that holds the input focus, or the MDI
     // child that the windowing system activated.
     static TCustomForm* FocusedForm();
+    // While suspended, focus and MDI activation changes make no form active: the program's end
+    // destroys its forms without running their handlers.
+    static void SuspendActivation(bool Suspended);
     static void WatchFormWindow(QWidget* Window, TCustomForm* Form);
     static void UnwatchFormWindow(QWidget* Window);
     static void WatchMDIClient(QMdiArea* Client);
@@ -53,6 +56,7 @@ private:
     QHash<QObject*, TCustomForm*> FFormWindows;
     QPoint FLastMousePos;
     bool FHaveMousePos = false;
+    bool FActivationSuspended = false;
 };
 
 // The innermost form that shows Widget.

@@ -9,12 +9,17 @@ namespace detail {
 
 namespace {
 QHash<const QWidget*, TControl*>& Registry() {
-    static QHash<const QWidget*, TControl*> Map;
-    return Map;
+    // Never destroyed: widgets may still go after the program's static objects.
+    static auto* Map = new QHash<const QWidget*, TControl*>;
+    return *Map;
 }
 } // namespace
 
 void RegisterWidget(const QWidget* Widget, TControl* Control) {
+    // A widget that Qt deletes on its own (with its parent) must not leave an entry that a new
+    // widget at the same address would inherit.
+    if (!Registry().contains(Widget))
+        QObject::connect(Widget, &QObject::destroyed, [Widget] { Registry().remove(Widget); });
     Registry().insert(Widget, Control);
 }
 

@@ -2,15 +2,24 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+
 void GuiTest::TearDown() {
     ProcessEvents();
     Application->DestroyComponents();
+    ProcessEvents();
+    // The next test starts as the first did: no button held, the cursor parked at its
+    // starting point, away from where tests place their windows.
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    QCursor::setPos(10, 10);
     ProcessEvents();
 }
 
@@ -53,16 +62,34 @@ void MouseMove(TControl* Control, QPoint At) {
     ProcessEvents();
 }
 
+// QTest sends presses and releases, and moves while a button is held, straight to the widget
+// without moving the cursor; keep the cursor where a real mouse would be, so that the next plain
+// move starts from there.
+static void PutCursorAt(TControl* Control, QPoint At) {
+    if (QCursor::pos() != Control->Widget()->mapToGlobal(At)) {
+        QCursor::setPos(Control->Widget()->mapToGlobal(At));
+        ProcessEvents();
+    }
+}
+
 void MousePress(TControl* Control, QPoint At) {
+    PutCursorAt(Control, PointIn(Control, At));
     QTest::mousePress(Control->Widget(), Qt::LeftButton, Qt::NoModifier, PointIn(Control, At));
 }
 
 void MouseRelease(TControl* Control, QPoint At) {
     QTest::mouseRelease(Control->Widget(), Qt::LeftButton, Qt::NoModifier, PointIn(Control, At));
+    PutCursorAt(Control, PointIn(Control, At));
 }
 
 void MouseClick(TControl* Control, QPoint At) {
-    QTest::mouseClick(Control->Widget(), Qt::LeftButton, Qt::NoModifier, PointIn(Control, At));
+    MousePress(Control, At);
+    MouseRelease(Control, At);
+}
+
+QPoint CentreIn(TControl* Control, TControl* Target) {
+    const QWidget* Widget = Target->Widget();
+    return Control->Widget()->mapFromGlobal(Widget->mapToGlobal(Widget->rect().center()));
 }
 
 struct MessageBoxAnswerer::Watcher {
@@ -77,6 +104,11 @@ MessageBoxAnswerer::MessageBoxAnswerer() : FWatcher(std::make_unique<Watcher>())
             return;
         Captions.push_back(Box->windowTitle());
         Texts.push_back(Box->text());
+        ButtonCounts.push_back(static_cast<int>(Box->buttons().size()));
+        HadIcons.push_back(Box->icon() != QMessageBox::NoIcon || !Box->iconPixmap().isNull());
+        const QPoint ScreenCentre = Box->screen()->geometry().center();
+        const QPoint Offset = Box->frameGeometry().center() - ScreenCentre;
+        OffCentre.push_back(QPoint(std::abs(Offset.x()), std::abs(Offset.y())));
         if (QAbstractButton* Ok = Box->button(QMessageBox::Ok))
             Ok->click();
         else

@@ -10,10 +10,23 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <vector>
 
 class QWidget;
 
-// Leaves nothing behind: every form the application owns goes, with queued releases.
+// Readable failure messages for the layer's geometry types.
+inline void PrintTo(const TPoint& Point, std::ostream* Out) {
+    *Out << "(" << Point.X << ", " << Point.Y << ")";
+}
+inline void PrintTo(const TRect& Rect, std::ostream* Out) {
+    *Out << "{" << Rect.Left << ", " << Rect.Top << " - " << Rect.Right << ", " << Rect.Bottom
+         << "}";
+}
+
+// Leaves nothing behind: every form the application owns goes, with queued releases, and the
+// mouse is back where it started.
 class GuiTest : public ::testing::Test {
 protected:
     void TearDown() override;
@@ -31,6 +44,24 @@ void MouseMove(TControl* Control, QPoint At = QPoint(-1, -1));
 void MousePress(TControl* Control, QPoint At = QPoint(-1, -1));
 void MouseRelease(TControl* Control, QPoint At = QPoint(-1, -1));
 void MouseClick(TControl* Control, QPoint At = QPoint(-1, -1));
+// The centre of Target in Control's client coordinates: where to move or release the mouse
+// while a press on Control holds it.
+QPoint CentreIn(TControl* Control, TControl* Target);
+
+// Records, in order, the names of the components it watches as each one is destroyed.
+class TDestructionLog : public TComponent {
+public:
+    TDestructionLog() : TComponent(nullptr) {}
+    void Watch(TComponent* Component) { Component->FreeNotification(this); }
+    std::vector<String> Names;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == TOperation::opRemove)
+            Names.push_back(AComponent->Name());
+    }
+};
 
 // Answers the modal message boxes that open from now on, until the object goes; records
 // their captions and texts.
@@ -41,6 +72,10 @@ public:
     int Count() const { return static_cast<int>(Texts.size()); }
     std::vector<QString> Captions;
     std::vector<QString> Texts;
+    std::vector<int> ButtonCounts;
+    std::vector<bool> HadIcons;
+    // How far each box's centre stood from the screen's centre, in pixels along each axis.
+    std::vector<QPoint> OffCentre;
 
 private:
     struct Watcher;

@@ -1,0 +1,117 @@
+#include "task_bar_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString Warning = "Too many windows to display taskbar button";
+
+// Runs WhileOpen inside each message box that opens, then answers it with OK.
+class BoxHandler {
+public:
+    explicit BoxHandler(std::function<void()> WhileOpen) : FWhileOpen(std::move(WhileOpen)) {
+        FTimer.setInterval(5);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!Box || !Box->isVisible() || Box->property("answered").toBool())
+                return;
+            Box->setProperty("answered", true);
+            Texts.push_back(Box->text());
+            FWhileOpen();
+            Box->button(QMessageBox::Ok)->click();
+        });
+        FTimer.start();
+    }
+    std::vector<QString> Texts;
+
+private:
+    std::function<void()> FWhileOpen;
+    QTimer FTimer;
+};
+
+class TaskBarLimitsTest : public TaskBarTest {
+protected:
+    // One window may hold any number of buttons, so one fills the bar.
+    void FillTo(int Count) {
+        TForm* Filler = NewWindow("Filler");
+        while (Bar->ButtonCount() < Count)
+            Bar->AddButton(Filler, "Filler", 0);
+    }
+};
+
+TEST_F(TaskBarLimitsTest, WarnsFromThe255thButtonAndRefusesThe257th) {
+    FillTo(253);
+    MessageBoxAnswerer Answerer;
+    const struct {
+        int CountAfter;
+        int Warnings;
+        bool Added;
+    } Steps[] = {{254, 0, true}, {255, 1, true}, {256, 2, true}, {256, 3, false}};
+
+    for (const auto& Step : Steps) {
+        SCOPED_TRACE("button " + std::to_string(Bar->ButtonCount() + 1));
+        TForm* Window = NewWindow("Window");
+        Bar->AddButton(Window, "Window", 1);
+        EXPECT_EQ(Bar->ButtonCount(), Step.CountAfter);
+        EXPECT_EQ(Answerer.Count(), Step.Warnings);
+        EXPECT_EQ(ButtonOf(Window) != nullptr, Step.Added);
+        EXPECT_EQ(Bar->ControlCount(), Step.CountAfter);
+    }
+    for (const QString& Text : Answerer.Texts)
+        EXPECT_EQ(Text, Warning);
+    ASSERT_FALSE(Answerer.Captions.empty());
+    EXPECT_EQ(Answerer.Captions[0], QString::fromStdString(Application->Title()));
+}
+
+TEST_F(TaskBarLimitsTest, WarningShowsBeforeTheButtonExistsAndArrangementsMeanwhileSeeLiveButtons) {
+    FillTo(254);
+    std::vector<int> ButtonsWhileOpen;
+    TRect LastWhileOpen;
+    BoxHandler Handler([&] {
+        ButtonsWhileOpen.push_back(Bar->ControlCount());
+        SetHostClientWidth(254); // the bar lays out 254 buttons, one pixel each
+        LastWhileOpen = Bar->Buttons(Bar->ButtonCount() - 1)->BoundsRect();
+    });
+
+    Bar->AddButton(NewWindow(), "Window", 0);
+
+    ASSERT_EQ(Handler.Texts.size(), 1u);
+    EXPECT_EQ(ButtonsWhileOpen, std::vector<int>{254});
+    EXPECT_EQ(LastWhileOpen, (TRect{253, 0, 254, Bar->Height()}));
+    EXPECT_EQ(Bar->ButtonCount(), 255);
+    EXPECT_EQ(Bar->Buttons(254)->Width(), 0);
+}
+
+TEST_F(TaskBarLimitsTest, WindowFreedWhileTheWarningIsOpenGetsNoButton) {
+    FillTo(254);
+    TForm* Window = NewWindow("Window");
+    BoxHandler Handler([&] { delete Window; });
+
+    Bar->AddButton(Window, "Window", 0);
+
+    EXPECT_EQ(Handler.Texts.size(), 1u);
+    EXPECT_EQ(Bar->ButtonCount(), 254);
+    EXPECT_EQ(Bar->ControlCount(), 254);
+}
+
+TEST_F(TaskBarLimitsTest, BarFreedWhileTheWarningIsOpenEndsTheAdd) {
+    FillTo(254);
+    TForm* Window = NewWindow("Window");
+    BoxHandler Handler([&] {
+        delete Bar;
+        Bar = nullptr;
+    });
+
+    Bar->AddButton(Window, "Window", 0);
+
+    EXPECT_EQ(Handler.Texts.size(), 1u);
+    EXPECT_EQ(Bar, nullptr);
+}
+
+} // namespace

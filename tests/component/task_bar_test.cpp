@@ -1,0 +1,246 @@
+#include "task_bar_fixture.h"
+
+#include <ostream>
+#include <vector>
+
+namespace {
+
+std::vector<TForm*> WindowsOf(const RIZErivEva* Bar) {
+    std::vector<TForm*> Windows;
+    for (int K = 0; K < Bar->ButtonCount(); ++K)
+        Windows.push_back(static_cast<TForm*>(Bar->Buttons(K)->Form()));
+    return Windows;
+}
+
+class TaskBarButtonsTest : public TaskBarTest {
+protected:
+    std::vector<TForm*> AddWindows(int Count) {
+        std::vector<TForm*> Windows;
+        for (int K = 0; K < Count; ++K) {
+            Windows.push_back(NewWindow("Window " + std::to_string(K)));
+            Bar->AddButton(Windows.back(), Windows.back()->Caption(), K);
+        }
+        return Windows;
+    }
+};
+
+TEST(TaskBarSettingsTest, NewBarIsEmptyWithItsDefaults) {
+    RIZErivEva Bar(nullptr);
+    EXPECT_EQ(Bar.ButtonCount(), 0);
+    EXPECT_EQ(Bar.ButtonWidth(), 200);
+    EXPECT_TRUE(Bar.FlatButtons());
+    EXPECT_TRUE(Bar.UseHotGlyphs());
+    EXPECT_EQ(Bar.Images(), nullptr);
+    EXPECT_EQ(Bar.HotImages(), nullptr);
+    EXPECT_EQ(Bar.Align(), alBottom);
+    EXPECT_EQ(Bar.Height(), 25);
+    EXPECT_EQ(Bar.Width(), 185);
+    EXPECT_EQ(Bar.Caption(), " ");
+    EXPECT_EQ(Bar.ControlCount(), 0);
+
+    Bar.SetName("HZTaskBar1");
+    EXPECT_EQ(Bar.Caption(), " ");
+}
+
+struct Arrangement {
+    int BarWidth;
+    int Count;
+    int Width;
+    std::vector<int> Lefts; // of the first few buttons
+};
+
+std::ostream& operator<<(std::ostream& Out, const Arrangement& Case) {
+    return Out << Case.Count << " buttons on " << Case.BarWidth;
+}
+
+class ArrangementTest : public TaskBarButtonsTest,
+                        public ::testing::WithParamInterface<Arrangement> {};
+
+TEST_P(ArrangementTest, ButtonsShareTheBarWhenTheyNoLongerFit) {
+    const Arrangement Case = GetParam();
+    SetHostClientWidth(Case.BarWidth);
+    ASSERT_EQ(Bar->Width(), Case.BarWidth);
+
+    AddWindows(Case.Count);
+
+    ASSERT_EQ(Bar->ButtonCount(), Case.Count);
+    for (int K = 0; K < Case.Count; ++K) {
+        SCOPED_TRACE("slot " + std::to_string(K));
+        EXPECT_EQ(Bar->Buttons(K)->Width(), Case.Width);
+        EXPECT_EQ(Bar->Buttons(K)->Left(), K * Case.Width);
+        EXPECT_EQ(Bar->Buttons(K)->Top(), 0);
+        EXPECT_EQ(Bar->Buttons(K)->Height(), Bar->Height());
+    }
+    const std::vector<int> Lefts = ButtonLefts();
+    EXPECT_EQ(std::vector<int>(Lefts.begin(), Lefts.begin() + Case.Lefts.size()), Case.Lefts);
+}
+
+INSTANTIATE_TEST_SUITE_P(WidthsAndCounts, ArrangementTest,
+                         ::testing::Values(Arrangement{688, 3, 200, {0, 200, 400}},
+                                           Arrangement{688, 4, 172, {0, 172, 344, 516}},
+                                           Arrangement{688, 5, 137, {0, 137, 274, 411, 548}},
+                                           Arrangement{600, 3, 200, {0, 200, 400}},
+                                           Arrangement{100, 101, 0, {0, 0, 0}}));
+
+struct Trigger {
+    const char* Name;
+    void (*Run)(TaskBarButtonsTest& Test, RIZErivEva* Bar);
+};
+
+std::ostream& operator<<(std::ostream& Out, const Trigger& Case) {
+    return Out << Case.Name;
+}
+
+class RemovalGapTest : public TaskBarButtonsTest, public ::testing::WithParamInterface<Trigger> {
+public:
+    void Widen() { SetHostClientWidth(BarWidth + 100); }
+    void AddOne() { AddWindows(1); }
+};
+
+TEST_P(RemovalGapTest, RemovalLeavesAGapUntilTheNextArrangement) {
+    std::vector<TForm*> Windows = AddWindows(3);
+    THZTaskButton* Third = Bar->Buttons(2);
+
+    Bar->RemoveButton(Windows[1]);
+
+    ASSERT_EQ(Bar->ButtonCount(), 2);
+    EXPECT_EQ(Bar->Buttons(1), Third);
+    EXPECT_EQ(Bar->ImageIndexes(1), 2);
+    EXPECT_EQ(Bar->ControlCount(), 2);
+    EXPECT_EQ(ButtonLefts(), (std::vector<int>{0, 400}));
+
+    GetParam().Run(*this, Bar);
+    EXPECT_EQ(Bar->Buttons(0)->Left(), 0);
+    EXPECT_EQ(Bar->Buttons(1)->Left(), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, RemovalGapTest,
+                         ::testing::Values(Trigger{"AddButton",
+                                                   [](TaskBarButtonsTest& Test, RIZErivEva*) {
+                                                       static_cast<RemovalGapTest&>(Test).AddOne();
+                                                   }},
+                                           Trigger{"ButtonWidth",
+                                                   [](TaskBarButtonsTest&, RIZErivEva* Bar) {
+                                                       Bar->SetButtonWidth(200);
+                                                   }},
+                                           Trigger{"BarWidth",
+                                                   [](TaskBarButtonsTest& Test, RIZErivEva*) {
+                                                       static_cast<RemovalGapTest&>(Test).Widen();
+                                                   }}),
+                         [](const ::testing::TestParamInfo<Trigger>& Info) {
+                             return std::string(Info.param.Name);
+                         });
+
+TEST_F(TaskBarButtonsTest, RequestsAboutUnknownWindowsChangeNothing) {
+    std::vector<TForm*> Windows = AddWindows(2);
+    Bar->PressButton(Windows[0]);
+    const std::vector<int> Lefts = ButtonLefts();
+    TForm* Stranger = NewWindow("Stranger");
+
+    Bar->RemoveButton(Stranger);
+    Bar->PressButton(Stranger);
+    Bar->RemoveButton(nullptr);
+    Bar->PressButton(nullptr);
+
+    EXPECT_EQ(WindowsOf(Bar), Windows);
+    EXPECT_EQ(ButtonLefts(), Lefts);
+    EXPECT_TRUE(Bar->Buttons(0)->Down());
+    EXPECT_FALSE(Bar->Buttons(1)->Down());
+}
+
+TEST_F(TaskBarButtonsTest, PressingOneWindowsButtonRaisesTheOneBefore) {
+    std::vector<TForm*> Windows = AddWindows(2);
+    Bar->PressButton(Windows[0]);
+    ASSERT_TRUE(Bar->Buttons(0)->Down());
+
+    Bar->PressButton(Windows[1]);
+    EXPECT_FALSE(Bar->Buttons(0)->Down());
+    EXPECT_TRUE(Bar->Buttons(1)->Down());
+
+    // A new button starts up and leaves the pressed one alone.
+    AddWindows(1);
+    EXPECT_TRUE(Bar->Buttons(1)->Down());
+    EXPECT_FALSE(Bar->Buttons(2)->Down());
+}
+
+TEST_F(TaskBarButtonsTest, EveryAddGivesAButtonAndRemovalTakesThemAll) {
+    TForm* Twice = NewWindow("Twice");
+    TForm* Once = NewWindow("Once");
+    Bar->AddButton(Twice, "First", 0);
+    Bar->AddButton(Once, "Once", 1);
+    Bar->AddButton(Twice, "Second", 2);
+    ASSERT_EQ(Bar->ButtonCount(), 3);
+
+    Bar->RemoveButton(Twice);
+
+    ASSERT_EQ(Bar->ButtonCount(), 1);
+    EXPECT_EQ(Bar->Buttons(0)->Form(), Once);
+    EXPECT_EQ(Bar->ImageIndexes(0), 1);
+    EXPECT_EQ(Bar->ControlCount(), 1);
+}
+
+TEST_F(TaskBarButtonsTest, ButtonCaptionIsTheTextGivenToAddButton) {
+    TForm* Window = NewWindow("Window caption");
+    Bar->AddButton(Window, "Button caption", 0);
+    Window->SetCaption("Changed");
+    EXPECT_EQ(Bar->Buttons(0)->Caption(), "Button caption");
+}
+
+TEST_F(TaskBarButtonsTest, HeightChangesReachEveryButtonAndLaterOnes) {
+    AddWindows(3);
+    int Resizes = 0;
+    Bar->OnResize = [&](TObject*) {
+        ++Resizes;
+    };
+
+    Bar->SetHeight(40);
+
+    EXPECT_EQ(Resizes, 1);
+    for (int K = 0; K < Bar->ButtonCount(); ++K)
+        EXPECT_EQ(Bar->Buttons(K)->Height(), 40);
+    AddWindows(1);
+    EXPECT_EQ(Bar->Buttons(3)->Height(), 40);
+}
+
+TEST_F(TaskBarButtonsTest, SizeNotificationWithoutButtonsOnlyRaisesOnResize) {
+    int Resizes = 0;
+    Bar->OnResize = [&](TObject*) {
+        ++Resizes;
+    };
+    SetHostClientWidth(BarWidth - 50);
+    EXPECT_EQ(Resizes, 1);
+    EXPECT_EQ(Bar->ButtonCount(), 0);
+}
+
+TEST_F(TaskBarButtonsTest, AppearanceSettingsReachEveryButtonAndLaterOnes) {
+    AddWindows(2);
+
+    Bar->SetFlatButtons(false);
+    Bar->SetUseHotGlyphs(false);
+    for (int K = 0; K < 2; ++K) {
+        EXPECT_FALSE(Bar->Buttons(K)->Flat());
+        EXPECT_FALSE(Bar->Buttons(K)->UseHotGlyph());
+    }
+    AddWindows(1);
+    EXPECT_FALSE(Bar->Buttons(2)->Flat());
+    EXPECT_FALSE(Bar->Buttons(2)->UseHotGlyph());
+
+    Bar->SetFlatButtons(true);
+    Bar->SetUseHotGlyphs(true);
+    for (int K = 0; K < 3; ++K) {
+        EXPECT_TRUE(Bar->Buttons(K)->Flat());
+        EXPECT_TRUE(Bar->Buttons(K)->UseHotGlyph());
+    }
+}
+
+TEST_F(TaskBarButtonsTest, ButtonWidthIsTakenAsGiven) {
+    AddWindows(2);
+    for (int Width : {50, 1, 0, -5}) {
+        Bar->SetButtonWidth(Width);
+        EXPECT_EQ(Bar->ButtonWidth(), Width);
+        EXPECT_EQ(Bar->Buttons(1)->Width(), Width);
+        EXPECT_EQ(Bar->Buttons(1)->Left(), Width);
+    }
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "Graphics.h"
+#include "ImgList.h"
+#include "detail/QtGraphics.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// A 4 x 3 picture: red with a blue bottom-left pixel and one blue pixel in the middle.
+void MakePicture(TBitmap& Picture) {
+    Picture.SetSize(4, 3);
+    for (int Y = 0; Y < 3; ++Y)
+        for (int X = 0; X < 4; ++X)
+            Picture.SetPixel(X, Y, clRed);
+    Picture.SetPixel(0, 2, clBlue);
+    Picture.SetPixel(2, 1, clBlue);
+}
+
+bool TransparentAt(const QPixmap& Pixmap, int X, int Y) {
+    return qAlpha(Pixmap.toImage().pixel(X, Y)) == 0;
+}
+
+TEST(Bitmap, IsEmptyWhenNew) {
+    TBitmap Bitmap;
+    EXPECT_TRUE(Bitmap.Empty());
+    EXPECT_EQ(Bitmap.Width(), 0);
+    EXPECT_TRUE(detail::MaskedPixmap(Bitmap).isNull());
+}
+
+TEST(Bitmap, TheBottomLeftPixelIsTransparentUnlessAColourIsFixed) {
+    TBitmap Picture;
+    MakePicture(Picture);
+    EXPECT_EQ(Picture.TransparentColor(), clBlue);
+    QPixmap Painted = detail::MaskedPixmap(Picture);
+    EXPECT_TRUE(TransparentAt(Painted, 0, 2));
+    EXPECT_TRUE(TransparentAt(Painted, 2, 1));
+    EXPECT_FALSE(TransparentAt(Painted, 1, 1));
+
+    Picture.SetTransparentColor(clRed);
+    EXPECT_EQ(Picture.TransparentMode(), TTransparentMode::tmFixed);
+    Painted = detail::MaskedPixmap(Picture);
+    EXPECT_FALSE(TransparentAt(Painted, 0, 2));
+    EXPECT_TRUE(TransparentAt(Painted, 1, 1));
+}
+
+TEST(Bitmap, AssignMakesAnIndependentCopyWithItsTransparencySettings) {
+    TBitmap Source;
+    MakePicture(Source);
+    Source.SetTransparentColor(clRed);
+    auto Copy = std::make_unique<TBitmap>();
+    int Changes = 0;
+    Copy->OnChange = [&](TObject*) {
+        ++Changes;
+    };
+    Copy->Assign(&Source);
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(Copy->Width(), 4);
+    EXPECT_EQ(Copy->TransparentMode(), TTransparentMode::tmFixed);
+    EXPECT_EQ(Copy->TransparentColor(), clRed);
+
+    Source.SetPixel(1, 1, clLime); // the caller refills its own bitmap
+    Source.SetTransparentColor(clLime);
+    EXPECT_EQ(Copy->Pixel(1, 1), clRed);
+    EXPECT_EQ(Copy->TransparentColor(), clRed);
+    Copy->SetPixel(3, 0, clBlack);
+    EXPECT_EQ(Source.Pixel(3, 0), clRed);
+
+    TBitmap Empty;
+    Copy->Assign(&Empty); // an empty picture is copied like any other
+    EXPECT_TRUE(Copy->Empty());
+    EXPECT_EQ(Copy->TransparentMode(), TTransparentMode::tmAuto);
+}
+
+class ImageList : public ::testing::Test {
+protected:
+    // A 16 x 16 picture in the stored format: a 16-colour palette, None for transparent pixels.
+    String WritePicture(const char* Name, char Fill) {
+        const std::string Path = (Dir.path() + "/" + Name).toStdString();
+        std::ofstream Out(Path);
+        Out << "/* XPM */\nstatic char *picture[] = {\n\"16 16 3 1\",\n"
+               "\"  c None\",\n\"r c #FF0000\",\n\"g c #00FF00\",\n";
+        for (int Y = 0; Y < 16; ++Y)
+            Out << "\"" << (Y == 0 ? std::string(16, ' ') : std::string(16, Fill)) << "\",\n";
+        Out << "};\n";
+        return Path;
+    }
+
+    QTemporaryDir Dir;
+};
+
+TEST_F(ImageList, HandsOutMaskedPicturesByIndex) {
+    TImageList List(nullptr);
+    EXPECT_EQ(List.AddFromFile(WritePicture("red.xpm", 'r')), 0);
+    EXPECT_EQ(List.AddFromFile(WritePicture("green.xpm", 'g')), 1);
+    EXPECT_EQ(List.AddFromFile("/nonexistent.xpm"), -1);
+    ASSERT_EQ(List.Count(), 2);
+
+    TBitmap Bitmap;
+    List.GetBitmap(1, &Bitmap);
+    EXPECT_EQ(Bitmap.Width(), 16);
+    EXPECT_EQ(Bitmap.Height(), 16);
+    EXPECT_EQ(Bitmap.Pixel(5, 5), clLime);
+    EXPECT_EQ(Bitmap.Pixel(5, 0), clNone) << "None in the file is transparent";
+
+    List.GetBitmap(7, &Bitmap); // an index the list lacks: sized, nothing drawn
+    EXPECT_EQ(Bitmap.Width(), 16);
+    EXPECT_EQ(Bitmap.Pixel(5, 5), clNone);
+
+    TIcon Icon;
+    List.GetIcon(0, &Icon);
+    ASSERT_FALSE(Icon.Empty());
+    EXPECT_EQ(Icon.Width(), 16);
+    EXPECT_EQ(QColor(Icon.Image()->pixel(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(qAlpha(Icon.Image()->pixel(5, 0)), 0);
+
+    TIcon Untouched;
+    List.GetIcon(9, &Untouched);
+    EXPECT_TRUE(Untouched.Empty());
+}
+
+TEST(Icon, AssignKeepsThePictureWhenTheCallersIconGoes) {
+    TIcon Kept;
+    {
+        TIcon Temporary;
+        QImage Picture(16, 16, QImage::Format_ARGB32);
+        Picture.fill(Qt::blue);
+        Temporary.SetImage(Picture);
+        Kept.Assign(&Temporary);
+    }
+    ASSERT_FALSE(Kept.Empty());
+    EXPECT_EQ(QColor(Kept.Image()->pixel(3, 3)), QColor(Qt::blue));
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "mdi_forms.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+class FormActivation : public GuiTest {
+protected:
+    void SetUp() override { Main = CreateShownMainForm(); }
+
+    TTestChild* NewChild(const String& Caption) {
+        TTestChild* Child = TTestChild::CreateChild(Application, Caption, &Log);
+        Child->OnClose = [](TObject*, TCloseAction& Action) {
+            Action = caFree;
+        };
+        return Child;
+    }
+
+    TTestMainForm* Main = nullptr;
+    TActivationLog Log;
+};
+
+TEST_F(FormActivation, FirstShowActivatesANewChildOnceAfterItsConstruction) {
+    TTestChild* A = NewChild("A");
+    EXPECT_EQ(Log, TActivationLog({"A"}));
+    TTestChild* B = NewChild("B");
+    ProcessEvents();
+    EXPECT_EQ(Log, TActivationLog({"A", "B"}));
+    EXPECT_EQ(Main->ActiveMDIChild(), B);
+    EXPECT_TRUE(B->Active());
+    EXPECT_FALSE(A->Active());
+    EXPECT_TRUE(B->Showing());
+}
+
+// Shows itself in its constructor's body, as a window that the windowing system activates while
+// its layout is still being read.
+class TEagerChild : public TForm {
+public:
+    static TEagerChild* CreateChild(TComponent* AOwner, std::vector<bool>* BodyDoneAtActivation) {
+        auto* Child = new TEagerChild(AOwner, BodyDoneAtActivation);
+        Child->AfterConstruction();
+        return Child;
+    }
+
+private:
+    TEagerChild(TComponent* AOwner, std::vector<bool>* BodyDoneAtActivation) : TForm(AOwner) {
+        SetFormStyle(fsMDIChild);
+        OnActivate = [this, BodyDoneAtActivation](TObject*) {
+            BodyDoneAtActivation->push_back(FBodyDone);
+        };
+        Show();
+        FBodyDone = true;
+    }
+    bool FBodyDone = false;
+};
+
+TEST_F(FormActivation, AnActivationDuringConstructionIsRaisedOnceAfterIt) {
+    std::vector<bool> BodyDoneAtActivation;
+    TEagerChild* Child = TEagerChild::CreateChild(Application, &BodyDoneAtActivation);
+    ProcessEvents();
+    EXPECT_EQ(BodyDoneAtActivation, std::vector<bool>({true}));
+    EXPECT_TRUE(Child->Active());
+}
+
+// The MDI keys belong to the active child: with the focus in a control of the main form they
+// close nothing and switch nothing.
+TEST_F(FormActivation, MDIKeysDoNothingWhileTheMainFormHasTheFocus) {
+    NewChild("A");
+    TTestChild* B = NewChild("B");
+    QTest::mouseClick(Main->Editor, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return Main->Active(); }));
+    Log.clear();
+    for (Qt::Key Key : {Qt::Key_F4, Qt::Key_F6, Qt::Key_Tab})
+        QTest::keyClick(Main->Editor, Key, Qt::ControlModifier);
+    ProcessEvents();
+    EXPECT_EQ(Main->MDIChildCount(), 2);
+    EXPECT_EQ(Main->ActiveMDIChild(), B);
+    EXPECT_TRUE(Log.empty());
+}
+
+struct ActivationCase {
+    const char* Name;
+    // Acts on children A, B and C, created in this order; C is active.
+    std::function<void(TTestChild* A, TTestChild* B, TTestChild* C)> Act;
+    TActivationLog Expected; // the last one is the active child afterwards
+};
+
+void PrintTo(const ActivationCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
+    QWidget* Focus = QApplication::focusWidget();
+    ASSERT_NE(Focus, nullptr);
+    QTest::keyClick(Focus, Key, Modifiers);
+}
+
+void ClickInto(TCustomForm* Form) {
+    MouseClick(Form, QPoint(20, 20));
+}
+
+class EachWayOfActivating : public FormActivation,
+                            public ::testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(EachWayOfActivating, RaisesOnActivateOnceForTheChildThatBecomesActive) {
+    TTestChild* A = NewChild("A");
+    TTestChild* B = NewChild("B");
+    TTestChild* C = NewChild("C");
+    ASSERT_TRUE(WaitFor([&] { return C->Active(); }));
+    ProcessEvents();
+    Log.clear();
+
+    GetParam().Act(A, B, C);
+    const TActivationLog& Expected = GetParam().Expected;
+    WaitFor([&] { return Log.size() >= Expected.size(); });
+    ProcessEvents();
+    EXPECT_EQ(Log, Expected);
+    const String ActiveCaption = Expected.empty() ? "C" : Expected.back();
+    ASSERT_NE(Main->ActiveMDIChild(), nullptr);
+    EXPECT_EQ(Main->ActiveMDIChild()->Caption(), ActiveCaption);
+    EXPECT_TRUE(Main->ActiveMDIChild()->Active());
+}
+
+void CloseAndWaitUntilGone(TCustomForm* Form) {
+    QPointer<QWidget> Surface = Form->Widget();
+    Form->Close();
+    ASSERT_TRUE(WaitFor([&] { return Surface.isNull(); }));
+}
+
+const ActivationCase kActivationCases[] = {
+    {"ClickIntoAnInactiveChild", [](auto* A, auto*, auto*) { ClickInto(A); }, {"A"}},
+    {"ClickIntoTheActiveChild", [](auto*, auto*, auto* C) { ClickInto(C); }, {}},
+    {"CtrlF6GoesToTheNextChild",
+     [](auto*, auto*, auto*) { PressKey(Qt::Key_F6, Qt::ControlModifier); },
+     {"A"}},
+    {"CtrlTabGoesToTheNextChild",
+     [](auto*, auto*, auto*) { PressKey(Qt::Key_Tab, Qt::ControlModifier); },
+     {"A"}},
+    {"CtrlShiftF6GoesToThePreviousChild",
+     [](auto*, auto*, auto*) { PressKey(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); },
+     {"B"}},
+    {"CtrlShiftTabGoesToThePreviousChild",
+     [](auto*, auto*, auto*) {
+         PressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+     },
+     {"B"}},
+    {"CtrlF4ClosesTheActiveChildAndActivatesTheOneActiveBeforeIt",
+     [](auto*, auto*, auto* C) {
+         QPointer<QWidget> Surface = C->Widget();
+         PressKey(Qt::Key_F4, Qt::ControlModifier);
+         ASSERT_TRUE(WaitFor([&] { return Surface.isNull(); }));
+     },
+     {"B"}},
+    {"ClosingTheActiveChildActivatesTheOneActiveBeforeIt",
+     [](auto*, auto*, auto* C) { CloseAndWaitUntilGone(C); },
+     {"B"}},
+    {"ClosingAnInactiveChildActivatesNothing",
+     [](auto* A, auto*, auto*) { CloseAndWaitUntilGone(A); },
+     {}},
+    {"ShowFromCodeWhileAnotherChildIsActive", [](auto* A, auto*, auto*) { A->Show(); }, {"A"}},
+    {"ShowFromCodeOfTheActiveChild", [](auto*, auto*, auto* C) { C->Show(); }, {}},
+    {"FocusComingBackFromAControlOfTheMainForm",
+     [](auto*, auto*, auto* C) {
+         QLineEdit* Editor = static_cast<TTestMainForm*>(Application->MainForm())->Editor;
+         QTest::mouseClick(Editor, Qt::LeftButton);
+         ASSERT_TRUE(WaitFor([&] { return Application->MainForm()->Active(); }));
+         EXPECT_FALSE(C->Active());
+         ClickInto(C);
+     },
+     {"C"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(FormActivation, EachWayOfActivating, ::testing::ValuesIn(kActivationCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace

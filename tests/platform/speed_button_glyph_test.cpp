@@ -1,0 +1,63 @@
+#include "Buttons.h"
+#include "Forms.h"
+#include "gui_test.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace {
+
+constexpr TColor Purple = RGB(128, 0, 128);
+
+// A two-glyph picture as the New Child buttons carry: left a red square, right a blue one,
+// each on the purple background that the bottom-left pixel makes transparent.
+std::unique_ptr<TBitmap> TwoGlyphs() {
+    auto Picture = std::make_unique<TBitmap>();
+    Picture->SetSize(32, 16);
+    for (int Y = 0; Y < 16; ++Y)
+        for (int X = 0; X < 32; ++X) {
+            const bool Object = X % 16 >= 4 && X % 16 < 12 && Y >= 4 && Y < 12;
+            Picture->SetPixel(X, Y, !Object ? Purple : X < 16 ? clRed : clBlue);
+        }
+    return Picture;
+}
+
+int CountPixels(const QImage& Image, QColor Colour) {
+    int Count = 0;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            Count += Image.pixelColor(X, Y) == Colour;
+    return Count;
+}
+
+class SpeedButtonGlyphTest : public GuiTest {};
+
+TEST_F(SpeedButtonGlyphTest, ShowsTheLeftGlyphAndTheRightOneWhenDisabled) {
+    auto* Form = new TForm(Application);
+    Form->SetBounds(200, 150, 300, 120);
+    auto* Button = new TSpeedButton(Form);
+    Button->SetBounds(8, 12, 97, 25);
+    Button->SetCaption("New Child A");
+    Button->SetParent(Form);
+    Button->SetGlyph(TwoGlyphs().get());
+    Button->SetNumGlyphs(2);
+    Form->Show();
+    ASSERT_TRUE(ActivateWindow(Form->Widget()));
+
+    const QColor Red(Qt::red), Blue(Qt::blue), Background(128, 0, 128);
+    const struct {
+        bool Enabled;
+        QColor Shown;
+        QColor Hidden;
+    } Cases[] = {{true, Red, Blue}, {false, Blue, Red}, {true, Red, Blue}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Enabled ? "enabled" : "disabled");
+        Button->SetEnabled(Case.Enabled);
+        const QImage Image = Button->Widget()->grab().toImage();
+        EXPECT_EQ(CountPixels(Image, Case.Shown), 8 * 8);
+        EXPECT_EQ(CountPixels(Image, Case.Hidden), 0);
+        EXPECT_EQ(CountPixels(Image, Background), 0);
+    }
+}
+
+} // namespace

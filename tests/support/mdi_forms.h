@@ -1,0 +1,95 @@
+#pragma once
+
+// Forms built in code the way a stored layout builds them, for tests of forms and MDI: an MDI
+// main form with a tool panel that holds a focusable editor, and MDI children made by a named
+// constructor that completes construction afterwards.
+
+#include "Application.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "gui_test.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+#include <vector>
+
+// Which form raised OnActivate, by caption, in order.
+using TActivationLog = std::vector<String>;
+
+class TTestMainForm : public TForm {
+public:
+    explicit TTestMainForm(TComponent* AOwner) : TForm(AOwner) {
+        BeginLoading();
+        SetFormStyle(fsMDIForm);
+        SetCaption("Main");
+        // Away from the cursor's starting point, so that no move starts over a window.
+        SetBounds(200, 100, 696, 480);
+        ToolPanel = new TPanel(this);
+        ToolPanel->BeginLoading();
+        ToolPanel->SetAlign(alTop);
+        ToolPanel->SetHeight(49);
+        ToolPanel->SetParent(this);
+        ToolPanel->EndLoading();
+        EndLoading();
+        // The panel itself takes no focus; the editor stands in for the tool panel's own
+        // focusable controls.
+        Editor = new QLineEdit(ToolPanel->Widget());
+        Editor->setGeometry(300, 10, 100, 22);
+        Editor->show();
+    }
+
+    ~TTestMainForm() override {
+        if (OnDestroying)
+            OnDestroying(this);
+    }
+
+    TPanel* ToolPanel = nullptr;
+    QLineEdit* Editor = nullptr;
+    // Runs as destruction begins, before the form takes anything down.
+    TNotifyEvent OnDestroying;
+};
+
+class TTestChild : public TForm {
+public:
+    // Constructs, then completes construction: the form shows and activates only now.
+    static TTestChild* CreateChild(TComponent* AOwner, const String& ACaption,
+                                   TActivationLog* Log = nullptr) {
+        auto* Child = new TTestChild(AOwner, ACaption, Log);
+        Child->AfterConstruction();
+        return Child;
+    }
+
+    ~TTestChild() override {
+        if (OnDestroying)
+            OnDestroying(this);
+    }
+
+    QMdiSubWindow* SubWindow() const { return static_cast<QMdiSubWindow*>(WindowWidget()); }
+    // Runs as destruction begins, before the form takes anything down.
+    TNotifyEvent OnDestroying;
+
+protected:
+    TTestChild(TComponent* AOwner, const String& ACaption, TActivationLog* Log) : TForm(AOwner) {
+        BeginLoading(); // as the layout reader: Visible only marks the form to be shown
+        SetFormStyle(fsMDIChild);
+        SetPosition(poDefault);
+        SetBounds(0, 0, 240, 160);
+        SetVisible(true);
+        EndLoading();
+        SetCaption(ACaption);
+        if (Log)
+            OnActivate = [this, Log](TObject*) {
+                Log->push_back(Caption());
+            };
+    }
+};
+
+// Creates the application's main form (an MDI parent), shows it and makes it the active window.
+inline TTestMainForm* CreateShownMainForm() {
+    TTestMainForm* Main = nullptr;
+    Application->CreateForm(Main);
+    Main->Show();
+    EXPECT_TRUE(ActivateWindow(Main->Widget()));
+    return Main;
+}
