@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -45,6 +46,12 @@ void TApplication::Initialize() {
         ProgramPath = ExecutablePath();
         QtArgv[0] = ProgramPath.data();
         OwnQtApplication = std::make_unique<QApplication>(QtArgc, QtArgv);
+        // Qt's own globals, made since, must outlive the forms and the application object:
+        // handlers registered now run before those globals are destroyed at exit.
+        std::atexit([] {
+            Application->DestroyComponents();
+            OwnQtApplication.reset();
+        });
     }
     // Forms end the program, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -202,8 +202,9 @@ void TControl::ApplyHint() {
 }
 
 void TControl::Click() {
-    if (OnClick)
-        OnClick(this);
+    // A copy: the handler may destroy this control, and the handler with it.
+    if (const TNotifyEvent Handler = OnClick)
+        Handler(this);
 }
 
 void TControl::Invalidate() {
@@ -265,12 +266,12 @@ void TWinControl::DestroyControls() {
 void TWinControl::InsertControl(TControl* AControl) {
     FControls.push_back(AControl);
     AControl->FParent = this;
+    QWidget* Widget = AControl->Widget();
+    Widget->setParent(ClientWidget());
     if (auto* Windowed = dynamic_cast<TWinControl*>(AControl)) {
         FTabList.push_back(Windowed);
         UpdateTabChain();
     }
-    QWidget* Widget = AControl->Widget();
-    Widget->setParent(ClientWidget());
     AControl->UpdateWidgetGeometry();
     Widget->setVisible(AControl->Visible());
     if (!AControl->IsLoading()) {

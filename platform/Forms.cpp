@@ -68,6 +68,9 @@ TCustomForm::TCustomForm(TComponent* AOwner, const String& LayoutName)
 // Delegating: the form is complete before the layout is read, so when reading fails its
 // destructor runs and takes down whatever was built.
 TCustomForm::TCustomForm(TComponent* AOwner, const TLayoutSource& Layout) : TCustomForm(AOwner) {
+    // A form read from a layout is complete only after its derived constructor: its named
+    // constructor (or CreateForm) runs the creation step, which raises a held-back OnActivate.
+    FConstructed = false;
     ReadComponentLayout(*this, Layout);
 }
 

@@ -120,7 +120,7 @@ private:
     TCustomForm* FMDIParent = nullptr;      // the MDI parent whose client area holds it
     std::vector<TCustomForm*> FMDIChildren; // of an MDI parent, in creation order
     int FNextCascade = 0;
-    bool FConstructed = false;
+    bool FConstructed = true; // false from the layout's reading until the creation step
     bool FActivatePending = false;
     bool FEverShown = false;
     bool FClosing = false;

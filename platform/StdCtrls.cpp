@@ -264,12 +264,6 @@ void TCheckBox::Toggle() {
     }
 }
 
-void TCheckBox::Click() {
-    // A copy: the handler may destroy this check box, and OnClick with it.
-    if (const TNotifyEvent Handler = OnClick)
-        Handler(this);
-}
-
 void TCheckBox::TextChanged() {
     WidgetOf(*this).setText(QString::fromStdString(Caption()));
 }

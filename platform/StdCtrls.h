@@ -77,7 +77,6 @@ public:
     void SetAllowGrayed(bool Value);
     // Moves to the state that a click leads to.
     void Toggle();
-    void Click() override;
 
 protected:
     void TextChanged() override;

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace detail {
@@ -208,6 +209,22 @@ bool AppEvents::HandleFormWindowEvent(TCustomForm* Form, QEvent* Event) {
         return true;
     case QEvent::WindowStateChange:
         Form->WindowStateChanged();
+        return false;
+    case QEvent::WindowActivate:
+        // A window with nothing in it that takes the focus still becomes the focused form
+        // when the windowing system activates it; otherwise the focus change that follows
+        // activation decides.
+        if (Form->FormStyle() != fsMDIChild) {
+            const QPointer<QWidget> Window(Form->WindowWidget());
+            QMetaObject::invokeMethod(
+                this,
+                [this, Window, Form] {
+                    if (Window && QApplication::activeWindow() == Window &&
+                        !QApplication::focusWidget())
+                        SetFocusedForm(Form);
+                },
+                Qt::QueuedConnection);
+        }
         return false;
     case QEvent::Resize:
     case QEvent::Move:

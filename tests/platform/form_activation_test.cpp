@@ -37,8 +37,8 @@ TEST_F(FormActivation, FirstShowActivatesANewChildOnceAfterItsConstruction) {
     EXPECT_TRUE(B->Showing());
 }
 
-// Shows itself in its constructor's body, as a window that the windowing system activates while
-// its layout is still being read.
+// Read from a layout, and shows itself in its constructor's body, as a window that the windowing
+// system activates before its construction is complete.
 class TEagerChild : public TForm {
 public:
     static TEagerChild* CreateChild(TComponent* AOwner, std::vector<bool>* BodyDoneAtActivation) {
@@ -48,7 +48,8 @@ public:
     }
 
 private:
-    TEagerChild(TComponent* AOwner, std::vector<bool>* BodyDoneAtActivation) : TForm(AOwner) {
+    TEagerChild(TComponent* AOwner, std::vector<bool>* BodyDoneAtActivation)
+        : TForm(AOwner, TLayoutSource{"TEAGERCHILD", "object EagerChild: TForm\nend\n"}) {
         SetFormStyle(fsMDIChild);
         OnActivate = [this, BodyDoneAtActivation](TObject*) {
             BodyDoneAtActivation->push_back(FBodyDone);
@@ -177,5 +178,22 @@ const ActivationCase kActivationCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(FormActivation, EachWayOfActivating, ::testing::ValuesIn(kActivationCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace
+
+namespace {
+
+// A window with nothing in it that takes the focus is still the focused form once shown.
+TEST(TopLevelActivation, AFormWithNothingFocusableIsActivatedWhenShown) {
+    auto* Form = new TForm(Application);
+    int Activations = 0;
+    Form->OnActivate = [&](TObject*) { ++Activations; };
+    Form->SetBounds(300, 200, 200, 150);
+    Form->Show();
+    ActivateWindow(Form->Widget());
+    EXPECT_TRUE(WaitFor([&] { return Form->Active(); }));
+    EXPECT_EQ(Activations, 1);
+    delete Form;
+}
 
 } // namespace

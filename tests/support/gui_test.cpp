@@ -78,8 +78,15 @@ void MousePress(TControl* Control, QPoint At) {
 }
 
 void MouseRelease(TControl* Control, QPoint At) {
-    QTest::mouseRelease(Control->Widget(), Qt::LeftButton, Qt::NoModifier, PointIn(Control, At));
-    PutCursorAt(Control, PointIn(Control, At));
+    // The release may destroy the control (a click that closes its window): work out where
+    // the cursor ends up before it goes.
+    const QPoint Local = PointIn(Control, At);
+    const QPoint Global = Control->Widget()->mapToGlobal(Local);
+    QTest::mouseRelease(Control->Widget(), Qt::LeftButton, Qt::NoModifier, Local);
+    if (QCursor::pos() != Global) {
+        QCursor::setPos(Global);
+        ProcessEvents();
+    }
 }
 
 void MouseClick(TControl* Control, QPoint At) {

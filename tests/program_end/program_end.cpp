@@ -1,0 +1,33 @@
+// A whole program's life as the demonstration's main block lives it: the layer makes the
+// windowing system's application, a form with an MDI child, the main form closed, the end.
+// Passes when the process exits 0 with no error on the way out.
+#include "Application.h"
+
+#include <QTimer>
+
+namespace {
+
+class TMainForm : public TForm {
+public:
+    explicit TMainForm(TComponent* AOwner) : TForm(AOwner) {
+        SetFormStyle(fsMDIForm);
+        SetBounds(100, 100, 400, 300);
+    }
+};
+
+TMainForm* MainForm = nullptr;
+
+} // namespace
+
+int main() {
+    Application->Initialize();
+    Application->CreateForm(MainForm);
+    QTimer::singleShot(0, [] {
+        auto* Child = new TForm(Application);
+        Child->SetFormStyle(fsMDIChild);
+        Child->Show();
+        MainForm->Close();
+    });
+    Application->Run();
+    return 0;
+}
