@@ -208,8 +208,9 @@ const auto DemoChildRegistered = RegisterFormClass<TDemoChild>("TDemoChild")
                                      .Handler("FormClose", &TDemoChild::FormClose);
 
 TEST_F(LayoutReader, ReadsTheDemonstrationsChildWindowLayout) {
-    const auto Path =
-        std::filesystem::path(__FILE__).parent_path() / "../../demo/layouts/TDEMOCHILD.layout";
+    // The source tree, as CTest tells every test.
+    const auto Path = std::filesystem::path(qEnvironmentVariable("RIZ_SOURCE_DIR").toStdString()) /
+                      "demo/layouts/TDEMOCHILD.layout";
     QFile File(QString::fromStdString(Path.string()));
     ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << Path;
     TLayoutSource Source = TestLayout(File.readAll().toStdString(), 96, "TDEMOCHILD");
