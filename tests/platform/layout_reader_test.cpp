@@ -208,7 +208,7 @@ const auto DemoChildRegistered = RegisterFormClass<TDemoChild>("TDemoChild")
                                      .Handler("FormClose", &TDemoChild::FormClose);
 
 TEST_F(LayoutReader, ReadsTheDemonstrationsChildWindowLayout) {
-    // The source tree, as CTest tells every test.
+    // The source tree, as the test program tells every test.
     const auto Path = std::filesystem::path(qEnvironmentVariable("RIZ_SOURCE_DIR").toStdString()) /
                       "demo/layouts/TDEMOCHILD.layout";
     QFile File(QString::fromStdString(Path.string()));

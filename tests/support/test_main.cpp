@@ -5,6 +5,8 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("RIZ_SOURCE_DIR"))
+        qputenv("RIZ_SOURCE_DIR", RIZ_SOURCE_DIR);
     QApplication App(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
