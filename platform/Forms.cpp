@@ -5,6 +5,7 @@
 #include "detail/QtGraphics.h"
 #include "detail/WidgetRegistry.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -285,6 +286,13 @@ void TCustomForm::Show() {
     if (FFormStyle == fsMDIChild) {
         FSubWindow->raise();
         FMDIParent->FMDIClient->setActiveSubWindow(FSubWindow);
+        // Qt leaves the focus where it is when the child already was the current one, say in
+        // a control of the main form; bringing the child forward activates it all the same.
+        const QWidget* Focus = QApplication::focusWidget();
+        if (Focus && Focus != FSubWindow && !FSubWindow->isAncestorOf(Focus)) {
+            QWidget* Target = Widget()->focusWidget();
+            (Target ? Target : FSubWindow)->setFocus(Qt::OtherFocusReason);
+        }
     } else {
         Widget()->raise();
         Widget()->activateWindow();

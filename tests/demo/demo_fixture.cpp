@@ -1,0 +1,86 @@
+#include "demo_fixture.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+void DemoProgramTest::TearDown() {
+    GuiTest::TearDown();
+    DemoMain = nullptr;
+}
+
+void DemoTest::SetUp() {
+    Application->CreateForm(DemoMain);
+    DemoMain->Show();
+    ASSERT_TRUE(ActivateWindow(DemoMain->Widget()));
+}
+
+RIZErivEva* Bar() {
+    return DemoMain->HZTaskBar1;
+}
+
+TDemoChild* ClickNewChild(TSpeedButton* Button) {
+    const int Before = DemoMain->MDIChildCount();
+    MouseClick(Button);
+    if (DemoMain->MDIChildCount() == Before)
+        return nullptr;
+    auto* Child = dynamic_cast<TDemoChild*>(DemoMain->MDIChildren(Before));
+    EXPECT_TRUE(Child && WaitFor([&] { return Child->Active(); })) << "the new child is active";
+    return Child;
+}
+
+std::vector<TDemoChild*> OpenChildrenABC() {
+    std::vector<TDemoChild*> Children;
+    for (TSpeedButton* Button :
+         {DemoMain->NewChildABtn, DemoMain->NewChildBBtn, DemoMain->NewChildCBtn})
+        if (TDemoChild* Child = ClickNewChild(Button))
+            Children.push_back(Child);
+        else
+            return {};
+    return Children;
+}
+
+THZTaskButton* ButtonOf(const TCustomForm* Window) {
+    for (int K = 0; K < Bar()->ButtonCount(); ++K)
+        if (Bar()->Buttons(K)->Form() == Window)
+            return Bar()->Buttons(K);
+    return nullptr;
+}
+
+std::vector<int> ButtonLefts() {
+    std::vector<int> Lefts;
+    for (int K = 0; K < Bar()->ButtonCount(); ++K)
+        Lefts.push_back(Bar()->Buttons(K)->Left());
+    return Lefts;
+}
+
+std::vector<TCustomForm*> PressedWindows() {
+    std::vector<TCustomForm*> Pressed;
+    for (int K = 0; K < Bar()->ButtonCount(); ++K)
+        if (Bar()->Buttons(K)->Down())
+            Pressed.push_back(Bar()->Buttons(K)->Form());
+    return Pressed;
+}
+
+void ClickInto(TDemoChild* Child) {
+    MouseClick(Child->Memo1, QPoint(8, 8));
+}
+
+void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
+    QWidget* Focus = QApplication::focusWidget();
+    ASSERT_NE(Focus, nullptr) << "nothing has the keyboard focus";
+    QTest::keyClick(Focus, Key, Modifiers);
+}
+
+QAbstractSpinBox* WidthField() {
+    return qobject_cast<QAbstractSpinBox*>(DemoMain->ButtonWidthSpe->Widget()->focusProxy());
+}
+
+void RecordActivations(TDemoChild* Child, std::vector<TCustomForm*>* Log) {
+    Child->OnActivate = [Child, Log, Handler = Child->OnActivate](TObject* Sender) {
+        Log->push_back(Child);
+        if (Handler)
+            Handler(Sender);
+    };
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// The demonstration program in-process: its main window created as the program's start-up
+// creates it, and driven through its real controls.
+
+#include "HZTPDemo.h"
+#include "demo_child.h"
+#include "gui_test.h"
+
+#include <Qt>
+
+#include <vector>
+
+class QAbstractSpinBox;
+
+// Leaves no main window behind: every form goes, and DemoMain no longer points at one.
+class DemoProgramTest : public GuiTest {
+protected:
+    void TearDown() override;
+};
+
+// The main window shown and active, no child open yet.
+class DemoTest : public DemoProgramTest {
+protected:
+    void SetUp() override;
+};
+
+RIZErivEva* Bar();
+// Clicks the New Child button; returns the child it opened, once that child is the focused
+// form, or null when no child opened.
+TDemoChild* ClickNewChild(TSpeedButton* Button);
+// The children of kinds A, B and C, opened in this order; C is the focused form. Empty
+// unless all three opened.
+std::vector<TDemoChild*> OpenChildrenABC();
+// The window's button on the bar, or null.
+THZTaskButton* ButtonOf(const TCustomForm* Window);
+std::vector<int> ButtonLefts();
+// The windows whose buttons are down, in the bar's order.
+std::vector<TCustomForm*> PressedWindows();
+// A real mouse click into the child's text.
+void ClickInto(TDemoChild* Child);
+// A key press where the keyboard focus is.
+void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+// The width field's text box, which takes the focus for it.
+QAbstractSpinBox* WidthField();
+// Each activation of Child, recorded as it runs, before the child's own handler. Log must
+// outlive the child.
+void RecordActivations(TDemoChild* Child, std::vector<TCustomForm*>* Log);
