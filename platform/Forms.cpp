@@ -232,11 +232,15 @@ void TCustomForm::CreateMDIChildWindow() {
     Main->FMDIChildren.push_back(this);
     FSubWindow = new QMdiSubWindow;
     FSubWindow->setAttribute(Qt::WA_DeleteOnClose, false);
-    FSubWindow->setWidget(Widget());
-    Widget()->show();
+    // Known as this form's before the client area can activate it.
+    detail::RegisterWidget(FSubWindow, this);
+    // In the client area before its contents show: a frame without a parent would become a
+    // window of its own, and keep a window's painting state once it moved into the area
+    // (what it uncovered as it shrank was never painted again).
     Main->FMDIClient->addSubWindow(FSubWindow);
     FSubWindow->hide();
-    detail::RegisterWidget(FSubWindow, this);
+    FSubWindow->setWidget(Widget());
+    Widget()->show();
     detail::AppEvents::WatchFormWindow(FSubWindow, this);
     FSubWindow->setWindowTitle(QString::fromStdString(Caption()));
     ApplyIcon();
