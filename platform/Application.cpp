@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "detail/AppEvents.h"
+#include "detail/EventBoundary.h"
 #include "detail/WindowingApplication.h"
 
 #include <QApplication>
@@ -27,8 +28,13 @@ TApplication TheApplication;
 TApplication* const Application = &TheApplication;
 
 TApplication::TApplication() : TComponent(nullptr), FIcon(std::make_unique<TIcon>()) {
-    detail::WindowingApplication::SetExceptionHandler(
-        [this](std::exception_ptr) { HandleException(this); });
+    detail::SetExceptionReporter([this](std::exception_ptr Error) {
+        try {
+            std::rethrow_exception(Error);
+        } catch (...) {
+            HandleException(this);
+        }
+    });
 }
 
 // Reached with forms still owned only when the program never ran its loop; then nothing has

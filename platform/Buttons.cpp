@@ -1,6 +1,7 @@
 #include "Buttons.h"
 
 #include "detail/AppEvents.h"
+#include "detail/EventBoundary.h"
 #include "detail/QtGraphics.h"
 
 #include <QMouseEvent>
@@ -38,16 +39,19 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* Event) override {
+        const QPoint At = Event->position().toPoint();
         if (Event->button() == Qt::LeftButton)
-            FButton.MouseDown(Event->position().toPoint().x(), Event->position().toPoint().y());
+            detail::Guarded([&] { FButton.MouseDown(At.x(), At.y()); });
     }
     void mouseDoubleClickEvent(QMouseEvent* Event) override { mousePressEvent(Event); }
     void mouseMoveEvent(QMouseEvent* Event) override {
-        FButton.MouseMove(Event->position().toPoint().x(), Event->position().toPoint().y());
+        const QPoint At = Event->position().toPoint();
+        detail::Guarded([&] { FButton.MouseMove(At.x(), At.y()); });
     }
     void mouseReleaseEvent(QMouseEvent* Event) override {
+        const QPoint At = Event->position().toPoint();
         if (Event->button() == Qt::LeftButton)
-            FButton.MouseUp(Event->position().toPoint().x(), Event->position().toPoint().y());
+            detail::Guarded([&] { FButton.MouseUp(At.x(), At.y()); });
     }
 
     void paintEvent(QPaintEvent*) override {
@@ -290,7 +294,7 @@ void TSpeedButton::UpdateAccelerator() {
     Shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(Shortcut, &QShortcut::activated, Widget(), [this] {
         if (Enabled() && Visible() && Parent() && Parent()->Showing())
-            Click();
+            detail::Guarded([this] { Click(); });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "detail/AppEvents.h"
+#include "detail/EventBoundary.h"
 #include "detail/FormSurface.h"
 #include "detail/QtGraphics.h"
 #include "detail/WidgetRegistry.h"
@@ -357,9 +358,11 @@ void TCustomForm::Release() {
     QMetaObject::invokeMethod(
         Widget(),
         [this] {
-            if (FSubWindow)
-                ActivatePreviousSubWindow(FSubWindow);
-            delete this;
+            detail::Guarded([this] {
+                if (FSubWindow)
+                    ActivatePreviousSubWindow(FSubWindow);
+                delete this;
+            });
         },
         Qt::QueuedConnection);
 }

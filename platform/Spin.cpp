@@ -1,5 +1,6 @@
 #include "Spin.h"
 
+#include "detail/EventBoundary.h"
 #include "detail/QtGraphics.h"
 #include "detail/SpinTextField.h"
 
@@ -54,7 +55,7 @@ TSpinEdit::TSpinEdit(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<
     ApplyRange();
     Field.setValue(0);
     Field.OnTextChanged = [this] {
-        Change();
+        detail::Guarded([this] { Change(); });
     };
     SetBounds(0, 0, 121, 22);
     SetTabStop(true);

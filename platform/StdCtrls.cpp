@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "detail/EventBoundary.h"
 #include "detail/QtGraphics.h"
 
 #include <QCheckBox>
@@ -102,7 +103,9 @@ public:
 
 protected:
     // A click or the space bar lands here; the state machine is the check box's.
-    void nextCheckState() override { FBox.Toggle(); }
+    void nextCheckState() override {
+        detail::Guarded([this] { FBox.Toggle(); });
+    }
     // The whole control answers the mouse, not only the box and the text.
     bool hitButton(const QPoint& Pos) const override { return rect().contains(Pos); }
 
@@ -293,7 +296,8 @@ TMemo::TMemo(TComponent* AOwner)
     FLines->OnChange = [this](TObject*) {
         LinesChanged();
     };
-    QObject::connect(&Editor, &QPlainTextEdit::textChanged, &Editor, [this] { EditorChanged(); });
+    QObject::connect(&Editor, &QPlainTextEdit::textChanged, &Editor,
+                     [this] { detail::Guarded([this] { EditorChanged(); }); });
     Editor.setTabChangesFocus(true);
     SetBounds(0, 0, 185, 89);
     SetTabStop(true);

@@ -1,6 +1,7 @@
 #include "detail/AppEvents.h"
 
 #include "Forms.h"
+#include "detail/EventBoundary.h"
 #include "detail/WidgetRegistry.h"
 
 #include <QApplication>
@@ -28,8 +29,9 @@ AppEvents* AppEvents::Instance() {
         Watcher = new AppEvents;
         Watcher->setParent(qApp); // goes with the application
         qApp->installEventFilter(Watcher);
-        QObject::connect(qApp, &QApplication::focusChanged, Watcher,
-                         [](QWidget*, QWidget* Now) { Instance()->FocusChanged(Now); });
+        QObject::connect(qApp, &QApplication::focusChanged, Watcher, [](QWidget*, QWidget* Now) {
+            Guarded([Now] { Instance()->FocusChanged(Now); });
+        });
         QObject::connect(Watcher, &QObject::destroyed, [] { Watcher = nullptr; });
     }
     return Watcher;
@@ -88,8 +90,9 @@ void AppEvents::WatchMDIClient(QMdiArea* Client) {
     // the filter installed last runs first: installing ours again puts the MDI keys back in
     // our hands.
     qApp->installEventFilter(Instance());
-    QObject::connect(Client, &QMdiArea::subWindowActivated, Instance(),
-                     [](QMdiSubWindow* Window) { Instance()->SubWindowActivated(Window); });
+    QObject::connect(Client, &QMdiArea::subWindowActivated, Instance(), [](QMdiSubWindow* Window) {
+        Guarded([Window] { Instance()->SubWindowActivated(Window); });
+    });
 }
 
 // --- mouse enter and leave -------------------------------------------------------------------
@@ -221,7 +224,7 @@ bool AppEvents::HandleFormWindowEvent(TCustomForm* Form, QEvent* Event) {
                 [this, Window, Form] {
                     if (Window && QApplication::activeWindow() == Window &&
                         !QApplication::focusWidget())
-                        SetFocusedForm(Form);
+                        Guarded([&] { SetFocusedForm(Form); });
                 },
                 Qt::QueuedConnection);
         }
@@ -236,6 +239,12 @@ bool AppEvents::HandleFormWindowEvent(TCustomForm* Form, QEvent* Event) {
 }
 
 bool AppEvents::eventFilter(QObject* Watched, QEvent* Event) {
+    bool Handled = false;
+    Guarded([&] { Handled = FilterEvent(Watched, Event); });
+    return Handled;
+}
+
+bool AppEvents::FilterEvent(QObject* Watched, QEvent* Event) {
     switch (Event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {

@@ -43,6 +43,7 @@ protected:
 
 private:
     static AppEvents* Instance();
+    bool FilterEvent(QObject* Watched, QEvent* Event);
     void MouseNowOver(TControl* Target);
     void SetFocusedForm(TCustomForm* Form);
     void FocusChanged(QWidget* Now);

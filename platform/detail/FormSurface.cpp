@@ -1,5 +1,7 @@
 #include "detail/FormSurface.h"
 
+#include "detail/EventBoundary.h"
+
 #include <QApplication>
 #include <QChildEvent>
 #include <QScrollBar>
@@ -32,7 +34,7 @@ QScrollBar* FormSurface::MakeScrollBar(Qt::Orientation Orientation) {
         Bar->hide();
         connect(Bar, &QScrollBar::valueChanged, this, [this, Orientation](int Position) {
             if (OnScrolled)
-                OnScrolled(Orientation, Position);
+                Guarded([&] { OnScrolled(Orientation, Position); });
         });
     }
     return Bar;

@@ -1,6 +1,6 @@
 #include "detail/WindowingApplication.h"
 
-#include <QDebug>
+#include "detail/EventBoundary.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,11 +9,6 @@
 namespace detail {
 
 namespace {
-
-WindowingApplication::ExceptionHandler& InstalledHandler() {
-    static WindowingApplication::ExceptionHandler Handler;
-    return Handler;
-}
 
 std::vector<std::string> ReadCommandLine() {
     std::ifstream File("/proc/self/cmdline", std::ios::binary);
@@ -46,23 +41,11 @@ ProgramArguments::ProgramArguments() : FArguments(ReadCommandLine()) {
 WindowingApplication::WindowingApplication() : QApplication(FArgc, FArgv.data()) {
 }
 
-void WindowingApplication::SetExceptionHandler(ExceptionHandler Handler) {
-    InstalledHandler() = std::move(Handler);
-}
-
 bool WindowingApplication::notify(QObject* Receiver, QEvent* Event) {
     try {
         return QApplication::notify(Receiver, Event);
     } catch (...) {
-        if (const ExceptionHandler& Handler = InstalledHandler()) {
-            try {
-                Handler(std::current_exception());
-            } catch (...) {
-                qWarning("An error occurred while an earlier error was being reported");
-            }
-        } else {
-            qWarning("An event's handling ended in an error that nobody handled");
-        }
+        ReportEscapedError(std::current_exception());
         return true;
     }
 }

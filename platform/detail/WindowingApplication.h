@@ -1,13 +1,11 @@
 #pragma once
 
 // The windowing system's application as the layer makes it: built from the program's own
-// command line, and the one place where an exception thrown while an event is dispatched is
-// caught, so that none crosses Qt's event loop. Layer-internal.
+// command line, and the last stop for an error that escapes while an event is dispatched (the
+// layer's own entry points stop theirs first; see EventBoundary.h). Layer-internal.
 
 #include <QApplication>
 
-#include <exception>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,14 +25,10 @@ protected:
 
 class WindowingApplication : private ProgramArguments, public QApplication {
 public:
-    using ExceptionHandler = std::function<void(std::exception_ptr)>;
-
     WindowingApplication();
 
-    // Runs for every exception that an event's handling throws; the event counts as handled
-    // and the program goes on. Without a handler, the error is written to standard error.
-    static void SetExceptionHandler(ExceptionHandler Handler);
-
+    // An error that reaches this far (from a program's own connection to a Qt signal, say) is
+    // reported as the layer's own are, and the event counts as handled.
     bool notify(QObject* Receiver, QEvent* Event) override;
 };
 
