@@ -1,9 +1,10 @@
 // Reports the task buttons that a screenshot shows on a task bar, as a user would see them:
 //   task_bar_look SHOT.png X Y WIDTH HEIGHT      (the bar's rectangle on the screen)
 // prints "count N down I,J" (or "down -"), then one line per button, left to right:
-//   button K left L width W centre C look raised|flat|down glyph HASH
+//   button K left L width W centre C look raised|flat|hot|down glyph HASH
 // in pixels from the bar's left edge. A button is found by its picture and caption; its edges are
-// found where they are drawn (raised buttons, and a down button's checkerboard), otherwise "-".
+// found where they are drawn (raised buttons, a flat one under the mouse ("hot"), a down
+// button's checkerboard), otherwise "-".
 // The glyph hash names the picture's pixels, so that two shots can tell a changed picture.
 #include "shot_region.h"
 
@@ -147,11 +148,13 @@ private:
     }
 
     // The nearest frame side in the gap before (Step -1) or after (Step 1) a button's content
-    // that no down button owns.
-    int NearestLine(int From, int Limit, int Step) const {
-        for (int X = From; X != Limit; X += Step)
-            if (FLine[X] && !DownSpanAt(X))
+    // that no down button owns. The bar's own bevel, at its ends, counts only when asked.
+    int NearestLine(int From, int Limit, int Step, bool BarEnds) const {
+        for (int X = From; X != Limit; X += Step) {
+            const bool BarEnd = X == 0 || X == FBar.Width() - 1;
+            if (FLine[X] && !DownSpanAt(X) && (BarEnds || !BarEnd))
                 return X;
+        }
         return -1;
     }
 
@@ -173,12 +176,15 @@ private:
             Left = Down->First;
             Right = Down->Last;
             Look = "down";
-        } else if (Raised(Content)) {
-            Look = "raised";
+        } else {
+            // A raised button's outline may be the bar's end; a flat one shows a frame only
+            // while the mouse is over it, and the bar's bevel is not that frame.
+            const bool IsRaised = Raised(Content);
             const int Before = K == 0 ? -1 : FContents[K - 1].Last;
             const int After = K + 1 == FContents.size() ? FBar.Width() : FContents[K + 1].First;
-            Left = NearestLine(Content.First - 1, Before, -1);
-            Right = NearestLine(Content.Last + 1, After, 1);
+            Left = NearestLine(Content.First - 1, Before, -1, IsRaised);
+            Right = NearestLine(Content.Last + 1, After, 1, IsRaised);
+            Look = IsRaised ? "raised" : Left >= 0 && Right >= 0 ? "hot" : "flat";
         }
         std::printf("button %zu left ", K);
         if (Left >= 0 && Right >= 0)

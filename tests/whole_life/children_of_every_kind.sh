@@ -10,12 +10,7 @@ open_children A B C D
 # Four buttons of 200 pixels do not fit in 688: they share the bar evenly, each with its
 # picture and caption in its middle.
 [ "$(bar_column look)" = "flat,flat,flat,down" ] || fail "expected three flat buttons and a down one"
-for k in 0 1 2 3; do
-    centre=$(bar_field $k centre)
-    expected=$((k * 172 + 86))
-    ((centre >= expected - 4 && centre <= expected + 4)) ||
-        fail "button $k is centred at $centre, not near $expected"
-done
+centres_near 86,258,430,602 || fail "the buttons do not share the bar evenly"
 glyphs=$(bar_column glyph | tr , '\n' | sort -u | wc -l)
 [ "$glyphs" = 4 ] || fail "the four kinds do not show four different pictures"
 [ "$(bar_field 3 left),$(bar_field 3 width)" = "516,172" ] || fail "the down button is not the last quarter of the bar"

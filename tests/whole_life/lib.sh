@@ -129,6 +129,17 @@ title_box() {
     awk -v k="$from_right" '$1 == "boxes" && NF - 2 >= k {print $(NF - k), $NF}' <<<"$TITLE"
 }
 
+# centres_near C0,C1,...: every button's picture and caption centred within 4 pixels of these.
+centres_near() {
+    local seen expected k
+    IFS=, read -ra seen <<<"$(bar_column centre)"
+    IFS=, read -ra expected <<<"$1"
+    ((${#seen[@]} == ${#expected[@]})) || return 1
+    for k in "${!expected[@]}"; do
+        ((seen[k] >= expected[k] - 4 && seen[k] <= expected[k] + 4)) || return 1
+    done
+}
+
 bar_shows() { [ "$(bar_count)" = "$1" ] && [ "$(bar_down)" = "$2" ]; }
 
 # The centre of a task button on the screen, for clicking it.

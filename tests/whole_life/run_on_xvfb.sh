@@ -4,6 +4,7 @@
 # scenario then never starts, and is tried again.
 set -u
 scenario=$1
+rm -rf "${WORK:?}" # the screenshots of an earlier run
 for attempt in 1 2 3; do
     rm -f "$WORK/started"
     xvfb-run -a -s "-screen 0 1024x768x24" bash "$scenario"
