@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
         Event.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(Connection, 0, Window, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&Event));
-        xcb_flush(Connection);
+        // A round trip: hanging up before the server has read the request can lose it.
+        std::free(xcb_get_input_focus_reply(Connection, xcb_get_input_focus(Connection), nullptr));
     }
     xcb_disconnect(Connection);
     return Status;

@@ -6,14 +6,9 @@ source "$(dirname "$0")/lib.sh"
 start_app
 open_children A B C D
 
-# Qt on an X server without a window manager now and then never sees the first request (a
-# plain QWidget program shows the same): like a user whose click went unnoticed, ask again
-# while the window is still there.
+tool close_window "$MAIN_WINDOW" || fail "could not ask the main window to close"
 status=
 for ((i = 0; i < 60; i++)); do
-    if ((i % 10 == 0)) && xwininfo -id "$MAIN_WINDOW" 2>/dev/null | grep -q IsViewable; then
-        tool close_window "$MAIN_WINDOW" || fail "could not ask the main window to close"
-    fi
     if ! kill -0 "$APP_PID" 2>/dev/null; then
         wait "$APP_PID"
         status=$?
