@@ -17,7 +17,7 @@ for ((i = 0; i < 60; i++)); do
     fi
     sleep 0.5
 done
-SHOT= LOOK= TITLE= # what the screen showed does not explain how the program ended
+SHOT='' LOOK='' TITLE='' # what the screen showed does not explain how the program ended
 [ -n "$status" ] || fail "the program did not end within 30 s of the close request"
 sanitizer_lines=$(grep -E "Sanitizer|runtime error" "$WORK/stderr.txt")
 if [ "$status" != 0 ] || [ -n "$sanitizer_lines" ]; then

@@ -5,8 +5,9 @@ set -u
 
 # Where things sit in the main window's client area, from demo/layouts/TDEMOMAIN.layout. With no
 # window manager the window stands exactly at its stored position, so these stay put.
-readonly NEW_CHILD_A=(56 24) NEW_CHILD_B=(156 24) NEW_CHILD_C=(252 24) NEW_CHILD_D=(348 24)
-readonly FLAT_BUTTONS_BOX=(440 16) HOT_GLYPHS_BOX=(440 32) WIDTH_FIELD=(645 24)
+# shellcheck disable=SC2034 # used by the scenarios
+readonly NEW_CHILD_A=(56 24) NEW_CHILD_B=(156 24) NEW_CHILD_C=(252 24) NEW_CHILD_D=(348 24) \
+    FLAT_BUTTONS_BOX=(440 16) HOT_GLYPHS_BOX=(440 32) WIDTH_FIELD=(645 24)
 readonly BAR=(0 409 688 25)       # the task bar: left top width height
 readonly MDI_AREA=(0 49 688 360)  # between the tool panel and the task bar
 readonly RESTING_PLACE=(600 444)  # on the status bar, where the mouse hovers over nothing
@@ -14,7 +15,7 @@ readonly RESTING_PLACE=(600 444)  # on the status bar, where the mouse hovers ov
 mkdir -p "$WORK"
 touch "$WORK/started" # tells run_on_xvfb.sh that the X server came up
 export XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
 
 APP_PID=
 MAIN_WINDOW=
@@ -148,11 +149,10 @@ task_button_centre() {
 }
 
 click_task_button() {
-    local centre
-    centre=$(task_button_centre "$1")
-    [ -n "$centre" ] || fail "no task button $1 to click"
-    # shellcheck disable=SC2086
-    click_on_screen $centre
+    local x y
+    read -r x y <<<"$(task_button_centre "$1")"
+    [ -n "$y" ] || fail "no task button $1 to click"
+    click_on_screen "$x" "$y"
 }
 
 # open_children KIND...: clicks New Child KIND for each, waiting for every new button.
