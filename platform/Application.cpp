@@ -1,25 +1,18 @@
 #include "Application.h"
 
+#include "Dialogs.h"
 #include "detail/AppEvents.h"
+#include "detail/WindowingApplication.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
-
-// The windowing system's application when the program has not made one itself. Declared
-// before the application object so that it outlives the forms that object may still own.
-std::unique_ptr<QApplication> OwnQtApplication;
-int QtArgc = 1;
-std::string ProgramPath;
-char* QtArgv[] = {nullptr, nullptr};
 
 String ExecutablePath() {
     std::error_code Error;
@@ -34,32 +27,27 @@ TApplication TheApplication;
 TApplication* const Application = &TheApplication;
 
 TApplication::TApplication() : TComponent(nullptr), FIcon(std::make_unique<TIcon>()) {
+    detail::WindowingApplication::SetExceptionHandler(
+        [this](std::exception_ptr) { HandleException(this); });
 }
 
+// Reached with forms still owned only when the program never ran its loop; then nothing has
+// been shown or painted, and the windowing application can still go after the forms.
 TApplication::~TApplication() {
     DestroyComponents();
     Destroying();
 }
 
 void TApplication::Initialize() {
-    if (!QApplication::instance()) {
-        ProgramPath = ExecutablePath();
-        QtArgv[0] = ProgramPath.data();
-        OwnQtApplication = std::make_unique<QApplication>(QtArgc, QtArgv);
-        // Qt's own globals, made since, must outlive the forms and the application object:
-        // handlers registered now run before those globals are destroyed at exit.
-        std::atexit([] {
-            Application->DestroyComponents();
-            OwnQtApplication.reset();
-        });
-    }
+    if (!QApplication::instance())
+        FWindowing = std::make_unique<detail::WindowingApplication>();
     // Forms end the program, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     detail::AppEvents::Install();
-    if (FIcon->Empty() && QFile::exists(QStringLiteral(":/MAINICON"))) {
+    if (FIcon->Empty() && QFile::exists(QStringLiteral(":/MAINICON")))
         FIcon->SetImage(QImage(QStringLiteral(":/MAINICON")));
+    if (!FIcon->Empty() && QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*FIcon->Image())));
-    }
 }
 
 String TApplication::Title() const {
@@ -88,6 +76,9 @@ void TApplication::Run() {
     DestroyComponents();
     detail::AppEvents::SuspendActivation(false);
     FTerminated = false;
+    // Painting fills caches of Qt's that static destruction empties; the windowing
+    // application must be gone before then, so the loop's end is its end too.
+    FWindowing.reset();
 }
 
 void TApplication::Terminate() {
@@ -98,6 +89,30 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() {
     QApplication::processEvents();
+}
+
+void TApplication::HandleException(TObject* Sender) {
+    const std::exception_ptr Error = std::current_exception();
+    if (!Error)
+        return;
+    try {
+        std::rethrow_exception(Error);
+    } catch (const std::exception& E) {
+        if (OnException)
+            OnException(Sender, E);
+        else
+            ShowException(E);
+    } catch (...) {
+        const std::runtime_error Unknown("An unknown error occurred");
+        if (OnException)
+            OnException(Sender, Unknown);
+        else
+            ShowException(Unknown);
+    }
+}
+
+void TApplication::ShowException(const std::exception& E) {
+    ShowErrorMessage(E.what());
 }
 
 void TApplication::Notification(TComponent* AComponent, TOperation Operation) {

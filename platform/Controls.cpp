@@ -44,6 +44,8 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     UpdateWidgetGeometry();
     if (FAlign != alNone)
         RequestAlign();
+    else if (FParent)
+        FParent->UnalignedControlChanged();
 }
 
 void TControl::UpdateWidgetGeometry() {
@@ -79,6 +81,8 @@ void TControl::SetVisible(bool Value) {
         FWidget->setVisible(Value);
     if (FAlign != alNone)
         RequestAlign();
+    else if (FParent)
+        FParent->UnalignedControlChanged();
 }
 
 bool TControl::Showing() const {
@@ -284,6 +288,8 @@ void TWinControl::InsertControl(TControl* AControl) {
         Windowed->HandleNeeded();
     if (AControl->Align() != alNone)
         RealignFor(AControl);
+    else
+        UnalignedControlChanged();
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
@@ -297,8 +303,12 @@ void TWinControl::RemoveControl(TControl* AControl) {
         AControl->Widget()->hide();
         AControl->Widget()->setParent(nullptr);
     }
-    if (!IsDestroying() && AControl->Align() != alNone)
+    if (IsDestroying())
+        return;
+    if (AControl->Align() != alNone)
         Realign();
+    else
+        UnalignedControlChanged();
 }
 
 void TWinControl::HandleNeeded() {

@@ -180,6 +180,8 @@ protected:
     virtual TRect AlignControls(TRect Rect);
     // The part of the client area that aligned children share.
     virtual TRect AdjustClientRect() const;
+    // A child that is not aligned was inserted, removed, moved, resized, shown or hidden.
+    virtual void UnalignedControlChanged() {}
     virtual void CreateHandle();
     void DestroyHandle();
     // Destroys the child controls, the last first. Every windowed control does this before its

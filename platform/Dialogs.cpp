@@ -23,12 +23,23 @@ protected:
     }
 };
 
+void RunMessageBox(QMessageBox::Icon Icon, const String& Text, const QString& Name) {
+    Application->Initialize();
+    CentredMessageBox Box(Icon, QString::fromStdString(Application->Title()),
+                          QString::fromStdString(Text), QMessageBox::Ok);
+    Box.setObjectName(Name);
+    Box.exec();
+}
+
 } // namespace
 
 void ShowMessage(const String& Text) {
-    Application->Initialize();
-    CentredMessageBox Box(QMessageBox::NoIcon, QString::fromStdString(Application->Title()),
-                          QString::fromStdString(Text), QMessageBox::Ok);
-    Box.setObjectName(QStringLiteral("ShowMessage"));
-    Box.exec();
+    RunMessageBox(QMessageBox::NoIcon, Text, QStringLiteral("ShowMessage"));
+}
+
+void ShowErrorMessage(const String& Text) {
+    String Sentence = Text.empty() ? String("An error occurred") : Text;
+    if (Sentence.back() != '.')
+        Sentence += '.';
+    RunMessageBox(QMessageBox::Critical, Sentence, QStringLiteral("ShowException"));
 }

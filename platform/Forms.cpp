@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "detail/AppEvents.h"
+#include "detail/FormSurface.h"
 #include "detail/QtGraphics.h"
 #include "detail/WidgetRegistry.h"
 
@@ -21,11 +22,6 @@ namespace {
 // A sizeable window's frame as layouts measure it: Width and Height are the outer size, the
 // client area is this much smaller whatever frame the windowing system actually draws.
 constexpr TRect SizeableFrame{4, 23, 4, 4};
-
-class FormSurface : public QWidget {
-public:
-    FormSurface() { setAutoFillBackground(true); }
-};
 
 // The frame around a subwindow's client: its title bar and borders, and its layout's margins.
 QMargins SubWindowFrame(const QMdiSubWindow* Window) {
@@ -50,11 +46,16 @@ void ActivatePreviousSubWindow(QMdiSubWindow* Leaving) {
 } // namespace
 
 TCustomForm::TCustomForm(TComponent* AOwner)
-    : TWinControl(AOwner, std::make_unique<FormSurface>()), FIcon(std::make_unique<TIcon>()) {
+    : TWinControl(AOwner, std::make_unique<detail::FormSurface>()),
+      FIcon(std::make_unique<TIcon>()) {
     detail::AppEvents::Install();
     TControl::SetVisible(false);
     FIcon->OnChange = [this](TObject*) {
         ApplyIcon();
+    };
+    static_cast<detail::FormSurface*>(Widget())->OnScrolled = [this](Qt::Orientation Direction,
+                                                                     int Position) {
+        ScrollBarMoved(Direction == Qt::Horizontal, Position);
     };
     detail::AppEvents::WatchFormWindow(Widget(), this);
     SetBounds(0, 0, 320, 240);
@@ -203,6 +204,12 @@ void TCustomForm::WindowGeometryChanged() {
 }
 
 TRect TCustomForm::AlignControls(TRect Rect) {
+    // The scroll bars that the controls' reach asks for take their share of the client area
+    // before the aligned controls share the rest.
+    if (FAutoScroll || FScrollBarsShown) {
+        UpdateScrollBars();
+        Rect = AdjustClientRect();
+    }
     const TRect Rest = TWinControl::AlignControls(Rect);
     // The MDI client area takes what the aligned controls leave.
     if (FMDIClient)
@@ -225,11 +232,15 @@ void TCustomForm::CreateMDIChildWindow() {
     Main->FMDIChildren.push_back(this);
     FSubWindow = new QMdiSubWindow;
     FSubWindow->setAttribute(Qt::WA_DeleteOnClose, false);
-    FSubWindow->setWidget(Widget());
-    Widget()->show();
+    // Known as this form's before the client area can activate it.
+    detail::RegisterWidget(FSubWindow, this);
+    // In the client area before its contents show: a frame without a parent would become a
+    // window of its own, and keep a window's painting state once it moved into the area
+    // (what it uncovered as it shrank was never painted again).
     Main->FMDIClient->addSubWindow(FSubWindow);
     FSubWindow->hide();
-    detail::RegisterWidget(FSubWindow, this);
+    FSubWindow->setWidget(Widget());
+    Widget()->show();
     detail::AppEvents::WatchFormWindow(FSubWindow, this);
     FSubWindow->setWindowTitle(QString::fromStdString(Caption()));
     ApplyIcon();

@@ -46,6 +46,14 @@ public:
     TIcon* Icon() const { return FIcon.get(); }
     void SetIcon(const TIcon* Value) { FIcon->Assign(Value); }
 
+    // On by default: when the client area is smaller than the controls, scroll bars appear and
+    // scroll them, as far as the controls reach (aligned to the left or top, or not aligned).
+    // An MDI parent never scrolls: its client area scrolls the children itself.
+    bool AutoScroll() const { return FAutoScroll; }
+    void SetAutoScroll(bool Value);
+    // How far the client area is scrolled, in pixels; 0 while no scroll bar shows.
+    int HorzScrollPosition() const { return FScrollPosition.X; }
+    int VertScrollPosition() const { return FScrollPosition.Y; }
     int ClientWidth() const override;
     int ClientHeight() const override;
     void SetClientWidth(int Value);
@@ -99,6 +107,8 @@ protected:
 
     void UpdateWidgetGeometry() override;
     TRect AlignControls(TRect Rect) override;
+    TRect AdjustClientRect() const override;
+    void UnalignedControlChanged() override;
     void CreateHandle() override;
     void TextChanged() override;
     void ColorChanged() override;
@@ -109,6 +119,12 @@ private:
     void PlaceAsDefaultMDIChild();
     void ApplyWindowState();
     void ApplyIcon();
+    // Shows the scroll bars that the controls' reach needs and keeps the position within it.
+    void UpdateScrollBars();
+    TPoint ControlsReach() const;
+    // Scrolling moves the controls: their Left and Top change by the distance scrolled.
+    void ScrollTo(TPoint Position);
+    void ScrollBarMoved(bool Horizontal, int Position);
 
     TFormStyle FFormStyle = fsNormal;
     TPosition FPosition = poDesigned;
@@ -126,6 +142,12 @@ private:
     bool FClosing = false;
     bool FSyncingGeometry = false;
     unsigned FActivations = 0;
+    bool FAutoScroll = true;
+    bool FUpdatingScrollBars = false;
+    bool FScrollBarsShown = false;
+    TPoint FScrollPosition;
+    TPoint FScrollRange; // how far the controls reach, scrolled back to position 0
+    TPoint FScrollView;  // the part of the client area that the scroll bars leave
 };
 
 class TForm : public TCustomForm {

@@ -217,6 +217,8 @@ void RegisterForms() {
         .Property("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState,
                   WindowStateNames())
         .Default(wsNormal)
+        .Property("AutoScroll", &TCustomForm::AutoScroll, &TCustomForm::SetAutoScroll)
+        .Default(true)
         // Whatever it says, the creation step runs after the derived constructor's body.
         .Property(
             "OldCreateOrder",

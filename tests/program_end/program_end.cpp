@@ -1,7 +1,9 @@
 // A whole program's life as the demonstration's main block lives it: the layer makes the
-// windowing system's application, a form with an MDI child, the main form closed, the end.
-// Passes when the process exits 0 with no error on the way out.
+// windowing system's application from the program's command line, a form with an MDI child
+// that paints a down speed button (the checkerboard fills Qt's own caches), the main form
+// closed, the end. Passes when the process exits 0 with no error on the way out.
 #include "Application.h"
+#include "Buttons.h"
 
 #include <QTimer>
 
@@ -25,8 +27,12 @@ int main() {
     QTimer::singleShot(0, [] {
         auto* Child = new TForm(Application);
         Child->SetFormStyle(fsMDIChild);
+        auto* Button = new TSpeedButton(Child);
+        Button->SetGroupIndex(1);
+        Button->SetDown(true);
+        Button->SetParent(Child);
         Child->Show();
-        MainForm->Close();
+        QTimer::singleShot(50, [] { MainForm->Close(); });
     });
     Application->Run();
     return 0;

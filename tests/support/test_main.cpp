@@ -1,4 +1,4 @@
-#include <QApplication>
+#include "detail/WindowingApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("RIZ_SOURCE_DIR"))
         qputenv("RIZ_SOURCE_DIR", RIZ_SOURCE_DIR);
-    QApplication App(argc, argv);
+    // The layer's own windowing application, so that tests meet the same event boundary as
+    // programs do.
+    detail::WindowingApplication App;
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,36 @@
+// A child dragged smaller than its text scrolls; its memo keeps its own rules.
+#include "demo_fixture.h"
+#include "detail/FormSurface.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+bool FormBarShown(const TCustomForm* Form, Qt::Orientation Orientation) {
+    const auto* Surface = static_cast<const detail::FormSurface*>(Form->Widget());
+    const QScrollBar* Bar = Surface->ScrollBar(Orientation);
+    return Bar && Bar->isVisibleTo(Surface);
+}
+
+TEST_F(DemoTest, AChildSmallerThanItsTextScrollsAndItsMemoShowsNoBarsOfItsOwn) {
+    TDemoChild* Child = ClickNewChild(DemoMain->NewChildABtn);
+    ASSERT_NE(Child, nullptr);
+    EXPECT_FALSE(FormBarShown(Child, Qt::Horizontal)) << "the layout's size holds it all";
+    EXPECT_FALSE(FormBarShown(Child, Qt::Vertical));
+
+    QWidget* Frame = Child->WindowWidget();
+    Frame->resize(Frame->size() - QSize(200, 120)); // as a drag of the border
+    ProcessEvents();
+    EXPECT_TRUE(FormBarShown(Child, Qt::Horizontal));
+    EXPECT_TRUE(FormBarShown(Child, Qt::Vertical));
+    auto* MemoArea = Child->Memo1->Widget()->findChild<QAbstractScrollArea*>();
+    if (!MemoArea)
+        MemoArea = qobject_cast<QAbstractScrollArea*>(Child->Memo1->Widget());
+    ASSERT_NE(MemoArea, nullptr);
+    EXPECT_FALSE(MemoArea->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(MemoArea->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Child->Memo1->Width(), 493) << "the memo keeps its size";
+}
+
+} // namespace
