@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ ccache pkg-config
     qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils qt6-qpa-plugins fonts-liberation fonts-dejavu-core
+    xvfb xauth x11-utils xdotool libxcb1-dev qt6-qpa-plugins fonts-liberation fonts-dejavu-core
     desktop-file-utils
 )
 
