@@ -13,6 +13,10 @@
 #include <cstdlib>
 
 void GuiTest::TearDown() {
+    ResetApplication();
+}
+
+void ResetApplication() {
     ProcessEvents();
     Application->DestroyComponents();
     ProcessEvents();

@@ -27,6 +27,9 @@ inline void PrintTo(const TRect& Rect, std::ostream* Out) {
 
 // Leaves nothing behind: every form the application owns goes, with queued releases, and the
 // mouse is back where it started.
+void ResetApplication();
+
+// Runs ResetApplication after each test.
 class GuiTest : public ::testing::Test {
 protected:
     void TearDown() override;
