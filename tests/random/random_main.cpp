@@ -2,7 +2,8 @@
 // event. A failure prints its seed and the shortest event list that still fails.
 //
 //   random_events [--seeds FIRST-LAST] [--events N] [--progress SECONDS]
-//   random_events --replay FILE --cap N     plays a list that an earlier failure printed
+//   random_events --replay FILE [--cap N]   plays a list that a failure printed, showing the
+//                                           bar after each event
 
 #include "random_session.h"
 
@@ -86,7 +87,10 @@ int Replay(const Options& Run) {
     std::ostringstream Text;
     Text << In.rdbuf();
     const EventList Events = ParseEvents(Text.str());
-    if (const std::optional<SessionFault> Fault = PlaySession(Events, Run.ReplayCap))
+    const auto Follow = [&](int Index) {
+        std::cout << FormatEvent(Events[Index]) << "\n    " << DescribeBar() << "\n";
+    };
+    if (const std::optional<SessionFault> Fault = PlaySession(Events, Run.ReplayCap, Follow))
         return Report(0, Events, Run.ReplayCap, *Fault);
     std::cout << "replayed " << Events.size() << " events: no fault\n";
     return 0;

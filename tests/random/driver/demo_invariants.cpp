@@ -52,6 +52,19 @@ SessionFigures& SessionFigures::operator+=(const SessionFigures& Other) {
     return *this;
 }
 
+std::string DescribeBar() {
+    const RIZErivEva* Bar = DemoMain->HZTaskBar1;
+    std::ostringstream Out;
+    Out << "bar " << Bar->Width() << "x" << Bar->Height() << ", field \"" << WidthText()
+        << "\", children " << DemoMain->MDIChildCount() << ", buttons";
+    for (int K = 0; K < Bar->ButtonCount(); ++K) {
+        const THZTaskButton* Button = Bar->Buttons(K);
+        Out << " [" << Button->Caption() << " " << Button->Left() << "+" << Button->Width()
+            << (Button->Down() ? " down" : "") << "]";
+    }
+    return Out.str();
+}
+
 DemoInvariants::DemoInvariants()
     : FBar(DemoMain->HZTaskBar1), FBarResize(FBar->OnResize),
       FFieldChange(DemoMain->ButtonWidthSpe->OnChange),

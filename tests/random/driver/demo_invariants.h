@@ -26,6 +26,9 @@ struct SessionFigures {
     SessionFigures& operator+=(const SessionFigures& Other);
 };
 
+// One line on the bar and its buttons as they stand, for following a replay.
+std::string DescribeBar();
+
 class DemoInvariants {
 public:
     // Starts watching DemoMain, freshly created and shown, no child open.

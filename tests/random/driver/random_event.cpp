@@ -94,10 +94,11 @@ private:
 
 std::string WidthText(Draw& D) {
     static const char* const Fixed[] = {
-        "-2147483648", "2147483647", "-1073741824", "2147483648", "-2147483649", "0",   "-1",
-        "1",           "49",         "50",          "51",         "299",         "300", "301",
-        "1000",        "",           "-",           "+",          "abc",         "1.5", " 12",
-        "99999999999", "1e3",        "200"};
+        "-2147483648", "2147483647", "-1073741824", "2147483648", "-2147483649", "0", "-1", "1",
+        "49", "50", "51", "299", "300", "301", "1000", "", "-", "+", "abc", "1.5", " 12",
+        "99999999999", "1e3", "200",
+        // Widths whose product with a few buttons fills the stored bar's 688 pixels exactly.
+        "172", "86", "344", "43"};
     std::string Text;
     switch (D.Below(3)) {
     case 0:
@@ -186,6 +187,12 @@ RandomEvent AnyEvent(Draw& D) {
         if (D.Chance(15)) {
             Event.A = D.Between(1, 12);
             Event.B = D.Between(1, 12);
+        } else if (D.Chance(30)) {
+            // A bar exactly as wide as a few buttons of a usual width (the window is resized
+            // by its client area: nothing draws a frame here).
+            static constexpr int Widths[] = {50, 100, 150, 200, 300};
+            Event.A = Widths[D.Below(5)] * D.Between(1, 6);
+            Event.B = D.Between(200, 600);
         } else {
             Event.A = D.Between(100, 1100);
             Event.B = D.Between(100, 800);
