@@ -5,6 +5,7 @@
 //   random_events --replay FILE [--cap N]   plays a list that a failure printed, showing the
 //                                           bar after each event
 
+#include "crash_report.h"
 #include "random_session.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@
 #include <string>
 
 namespace {
+
+// Delta debugging a crowded bar replays hundreds of windows for every try.
+constexpr std::chrono::seconds ShrinkTimeLimit(600);
 
 struct Options {
     std::uint64_t FirstSeed = 1;
@@ -71,10 +75,12 @@ int Report(std::uint64_t Seed, const EventList& Events, int ChildCap, const Sess
     std::cout << "FAIL seed " << Seed << " after event " << Fault.EventIndex << ": "
               << Fault.Message << "\nshrinking " << Fault.EventIndex + 1 << " events..."
               << std::endl;
-    const EventList Shortest = ShortestFailingList(Events, ChildCap, Fault);
+    bool Finished = false;
+    const EventList Shortest =
+        ShortestFailingList(Events, ChildCap, Fault, ShrinkTimeLimit, &Finished);
     const std::optional<SessionFault> Again = PlaySession(Shortest, ChildCap);
-    std::cout << "shortest failing list (seed " << Seed << ", --cap " << ChildCap << ", "
-              << Shortest.size()
+    std::cout << (Finished ? "shortest" : "time is up; shortest so far") << " failing list (seed "
+              << Seed << ", --cap " << ChildCap << ", " << Shortest.size()
               << " events): " << (Again ? Again->Message : std::string("(no longer fails)")) << "\n"
               << FormatEvents(Shortest) << std::flush;
     return 1;
@@ -112,6 +118,7 @@ int main(int argc, char** argv) {
     QApplication App(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const Options Run = ReadOptions(argc, argv);
+    ReportCrashesFromNowOn();
     if (!Run.ReplayFile.empty())
         return Replay(Run);
 
@@ -125,8 +132,13 @@ int main(int argc, char** argv) {
     };
     for (std::uint64_t Seed = Run.FirstSeed; Seed <= Run.LastSeed; ++Seed) {
         const SessionPlan Plan = PlanSession(Seed, Run.Events);
-        const std::optional<SessionFault> Fault = PlaySession(
-            Plan.Events, Plan.ChildCap, [&](int) { ++Played; }, &Figures);
+        NoteCrashPosition(Seed, 0);
+        const auto Count = [&](int Index) {
+            ++Played;
+            NoteCrashPosition(Seed, Index + 1);
+        };
+        const std::optional<SessionFault> Fault =
+            PlaySession(Plan.Events, Plan.ChildCap, Count, &Figures);
         if (Fault)
             return Report(Seed, Plan.Events, Plan.ChildCap, *Fault);
         if (Run.ProgressSeconds > 0 &&

@@ -63,7 +63,11 @@ std::optional<SessionFault> PlaySession(const EventList& Events, int ChildCap,
     return Fault;
 }
 
-EventList ShortestFailingList(const EventList& Events, int ChildCap, const SessionFault& Fault) {
+EventList ShortestFailingList(const EventList& Events, int ChildCap, const SessionFault& Fault,
+                              std::chrono::seconds TimeLimit, bool* Finished) {
+    const auto Deadline = std::chrono::steady_clock::now() + TimeLimit;
+    if (Finished)
+        *Finished = false;
     const auto FailsAlike = [&](const EventList& Candidate) {
         const std::optional<SessionFault> Found = PlaySession(Candidate, ChildCap);
         return Found && KindOf(Found->Message) == KindOf(Fault.Message);
@@ -76,6 +80,8 @@ EventList ShortestFailingList(const EventList& Events, int ChildCap, const Sessi
         const std::size_t Chunk = (Size + Parts - 1) / Parts;
         bool Reduced = false;
         for (std::size_t Start = 0; Start < Size; Start += Chunk) {
+            if (std::chrono::steady_clock::now() > Deadline)
+                return Shortest;
             EventList Rest(Shortest.begin(), Shortest.begin() + Start);
             Rest.insert(Rest.end(), Shortest.begin() + std::min(Size, Start + Chunk),
                         Shortest.end());
@@ -92,5 +98,7 @@ EventList ShortestFailingList(const EventList& Events, int ChildCap, const Sessi
             break;
         Parts = std::min(Parts * 2, Size);
     }
+    if (Finished)
+        *Finished = true;
     return Shortest;
 }

@@ -6,6 +6,7 @@
 #include "demo_invariants.h"
 #include "random_event.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,5 +24,7 @@ std::optional<SessionFault> PlaySession(const EventList& Events, int ChildCap,
                                         SessionFigures* Figures = nullptr);
 
 // The shortest list found by delta debugging (every single event left out is tried at the
-// end) that still fails the way Events does; Events must fail.
-EventList ShortestFailingList(const EventList& Events, int ChildCap, const SessionFault& Fault);
+// end) that still fails the way Events does; Events must fail. Past the time limit it stops
+// with the shortest list found so far, and says so through Finished.
+EventList ShortestFailingList(const EventList& Events, int ChildCap, const SessionFault& Fault,
+                              std::chrono::seconds TimeLimit, bool* Finished = nullptr);
