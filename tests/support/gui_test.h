@@ -79,6 +79,8 @@ public:
     std::vector<bool> HadIcons;
     // How far each box's centre stood from the screen's centre, in pixels along each axis.
     std::vector<QPoint> OffCentre;
+    // Runs while each box is open, just before it is answered.
+    std::function<void()> BeforeAnswer;
 
 private:
     struct Watcher;

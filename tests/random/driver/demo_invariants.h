@@ -39,6 +39,8 @@ public:
     // The first rule that no longer holds, or empty.
     std::string AfterEvent();
     SessionFigures Figures() const;
+    // Answers the warning boxes, and counts them.
+    MessageBoxAnswerer& Answerer() { return *FAnswerer; }
 
 private:
     struct ChildRecord {

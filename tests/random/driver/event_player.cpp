@@ -175,16 +175,25 @@ void PlayOnTitleBar(const RandomEvent& Event) {
 
 } // namespace
 
+void EventPlayer::OpenChild(const RandomEvent& Event) {
+    if (DemoMain->MDIChildCount() >= FChildCap)
+        return;
+    // The window manager still resizes the main window while the modal box holds the input.
+    if (Event.B > 0)
+        FAnswerer.BeforeAnswer = [Width = Event.B] {
+            MainWindow()->resize(Width, MainWindow()->height());
+        };
+    TSpeedButton* const Buttons[] = {DemoMain->NewChildABtn, DemoMain->NewChildBBtn,
+                                     DemoMain->NewChildCBtn, DemoMain->NewChildDBtn};
+    ClickControl(Buttons[Event.A % 4]);
+    FAnswerer.BeforeAnswer = nullptr;
+}
+
 void EventPlayer::Play(const RandomEvent& Event) {
     switch (Event.Kind) {
-    case EventKind::NewChild: {
-        if (DemoMain->MDIChildCount() >= FChildCap)
-            return;
-        TSpeedButton* const Buttons[] = {DemoMain->NewChildABtn, DemoMain->NewChildBBtn,
-                                         DemoMain->NewChildCBtn, DemoMain->NewChildDBtn};
-        ClickControl(Buttons[Event.A % 4]);
+    case EventKind::NewChild:
+        OpenChild(Event);
         return;
-    }
     case EventKind::ClickTaskButton:
         if (THZTaskButton* Button = PickButton(Event.A))
             ClickControl(Button);

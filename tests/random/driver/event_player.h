@@ -6,12 +6,18 @@
 
 #include "random_event.h"
 
+class MessageBoxAnswerer;
+
 class EventPlayer {
 public:
-    // No more than ChildCap children are opened.
-    explicit EventPlayer(int ChildCap) : FChildCap(ChildCap) {}
+    // No more than ChildCap children are opened; Answerer closes the warning boxes.
+    EventPlayer(int ChildCap, MessageBoxAnswerer& Answerer)
+        : FChildCap(ChildCap), FAnswerer(Answerer) {}
     void Play(const RandomEvent& Event);
 
 private:
+    void OpenChild(const RandomEvent& Event);
+
     int FChildCap;
+    MessageBoxAnswerer& FAnswerer;
 };

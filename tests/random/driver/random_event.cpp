@@ -4,6 +4,7 @@
 #include "known_faults.h"
 #include "random_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <sstream>
@@ -277,12 +278,17 @@ SessionPlan PlanSession(std::uint64_t Seed, int EventCount) {
     Draw D(Seed * 0x9e3779b97f4a7c15ull + 1);
     SessionPlan Plan;
     Plan.Seed = Seed;
-    const bool Crowded = Seed % 16 == 7;
+    // A crowded session is short: every event with hundreds of windows open costs dearly.
+    const bool Crowded = Seed % 64 == 7;
+    if (Crowded)
+        EventCount = std::min(EventCount, 420);
     // Two beyond the table's last slot: the add that finds it full is tried too.
     Plan.ChildCap = Crowded ? RIZErivEva::MaxButtons + 2 : D.Between(2, 12);
     for (int K = 0; K < EventCount; ++K) {
         if (Crowded && K < 330 && D.Chance(85)) {
-            Plan.Events.push_back({EventKind::NewChild, D.Below(4), 0, {}});
+            // Now and then the window is resized while the warning box is open.
+            const int WidthDuringBox = D.Chance(20) ? D.Between(1, 1100) : 0;
+            Plan.Events.push_back({EventKind::NewChild, D.Below(4), WidthDuringBox, {}});
             continue;
         }
         Plan.Events.push_back(AnyEvent(D));

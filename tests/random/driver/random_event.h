@@ -10,7 +10,7 @@
 #include <vector>
 
 enum class EventKind {
-    NewChild,         // A: kind 0..3
+    NewChild,         // A: kind 0..3; B: a main window width taken while a warning box is open
     ClickTaskButton,  // A: button
     HoverTaskButton,  // A: button
     ClickTitleBar,    // A: child
@@ -59,6 +59,6 @@ struct SessionPlan {
     EventList Events;
 };
 
-// Most seeds keep a handful of children open; every sixteenth crowds the bar past the warning
-// at the 255th button and up to its last slot.
+// Most seeds keep a handful of children open; every sixty-fourth (7, 71, ...) crowds the bar
+// past the warning at the 255th button and up to its last slot, in at most 420 events.
 SessionPlan PlanSession(std::uint64_t Seed, int EventCount);

@@ -22,7 +22,7 @@ void EndDemo() {
 
 std::optional<SessionFault> PlayEvents(DemoInvariants& Invariants, const EventList& Events,
                                        int ChildCap, const std::function<void(int)>& OnEvent) {
-    EventPlayer Player(ChildCap);
+    EventPlayer Player(ChildCap, Invariants.Answerer());
     Invariants.BeforeEvent();
     if (std::string Fault = Invariants.AfterEvent(); !Fault.empty())
         return SessionFault{-1, Fault};

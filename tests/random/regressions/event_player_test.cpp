@@ -33,7 +33,8 @@ std::string FieldText() {
 class EventPlayerTest : public DemoTest, public ::testing::WithParamInterface<PlayerCase> {};
 
 TEST_P(EventPlayerTest, TheEventReachesItsTarget) {
-    EventPlayer Player(12);
+    MessageBoxAnswerer Answerer;
+    EventPlayer Player(12, Answerer);
     for (const RandomEvent& Event : ParseEvents(GetParam().Events))
         Player.Play(Event);
     ProcessEvents();
