@@ -3,6 +3,7 @@
 #include "demo_fixture.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -62,6 +63,19 @@ std::string DescribeBar() {
         Out << " [" << Button->Caption() << " " << Button->Left() << "+" << Button->Width()
             << (Button->Down() ? " down" : "") << "]";
     }
+    // Children by their place among the main window's children, counted from 0.
+    const auto Name = [](const TCustomForm* Form) -> std::string {
+        for (int K = 0; K < DemoMain->MDIChildCount(); ++K)
+            if (DemoMain->MDIChildren(K) == Form)
+                return "child " + std::to_string(K) +
+                       (Form->WindowState() == wsMinimized   ? " (minimized)"
+                        : Form->WindowState() == wsMaximized ? " (maximized)"
+                                                             : "");
+        return Form == DemoMain ? "main window" : "none";
+    };
+    const QWidget* Focus = QApplication::focusWidget();
+    Out << "; active " << Name(DemoMain->ActiveMDIChild()) << ", focus "
+        << (Focus ? Focus->metaObject()->className() : "none");
     return Out.str();
 }
 
