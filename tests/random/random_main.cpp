@@ -2,6 +2,7 @@
 // event. A failure prints its seed and the shortest event list that still fails.
 //
 //   random_events [--seeds FIRST-LAST] [--events N] [--progress SECONDS]
+//   random_events [--seeds FIRST-LAST] [--events N] --list yes   prints the sessions' events
 //   random_events --replay FILE [--cap N]   plays a list that a failure printed, showing the
 //                                           bar after each event
 
@@ -28,12 +29,14 @@ struct Options {
     int Events = 200;
     double ProgressSeconds = 0;
     std::string ReplayFile;
+    bool ListOnly = false;
     int ReplayCap = 12;
 };
 
 [[noreturn]] void Usage(const std::string& Problem) {
     std::cerr << "random_events: " << Problem << "\n"
               << "usage: random_events [--seeds FIRST-LAST] [--events N] [--progress SECONDS]\n"
+              << "       random_events [--seeds FIRST-LAST] [--events N] --list yes\n"
               << "       random_events --replay FILE [--cap N]\n";
     std::exit(2);
 }
@@ -57,6 +60,8 @@ Options ReadOptions(int argc, char** argv) {
                 Read.ProgressSeconds = std::stod(Value);
             } else if (Name == "--replay") {
                 Read.ReplayFile = Value;
+            } else if (Name == "--list") {
+                Read.ListOnly = Value == "yes";
             } else if (Name == "--cap") {
                 Read.ReplayCap = std::stoi(Value);
             } else {
@@ -121,6 +126,14 @@ int main(int argc, char** argv) {
     ReportCrashesFromNowOn();
     if (!Run.ReplayFile.empty())
         return Replay(Run);
+    if (Run.ListOnly) {
+        for (std::uint64_t Seed = Run.FirstSeed; Seed <= Run.LastSeed; ++Seed) {
+            const SessionPlan Plan = PlanSession(Seed, Run.Events);
+            std::cout << "# seed " << Seed << ", --cap " << Plan.ChildCap << "\n"
+                      << FormatEvents(Plan.Events);
+        }
+        return 0;
+    }
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point Start = Clock::now();

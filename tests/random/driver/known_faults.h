@@ -18,3 +18,11 @@ inline bool HitsKnownGeometryOverflow(const std::string& Text) {
         return false;
     return Value % (std::int64_t{1} << 23) == 0;
 }
+
+// A click puts the cursor at the start of the field's text, where one more key (a sign, a digit,
+// Delete) can still make such a value of it.
+inline bool NearKnownGeometryOverflow(const std::string& Text) {
+    return HitsKnownGeometryOverflow(Text) || HitsKnownGeometryOverflow("-" + Text) ||
+           HitsKnownGeometryOverflow("5" + Text) ||
+           (!Text.empty() && HitsKnownGeometryOverflow(Text.substr(1)));
+}

@@ -112,7 +112,7 @@ std::string WidthText(Draw& D) {
         Text = std::to_string(D.Int32());
         break;
     }
-    return HitsKnownGeometryOverflow(Text) ? "-2147483647" : Text;
+    return NearKnownGeometryOverflow(Text) ? "-2147483647" : Text;
 }
 
 std::string TypedText(Draw& D) {
