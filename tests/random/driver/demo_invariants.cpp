@@ -103,7 +103,8 @@ DemoInvariants::~DemoInvariants() {
     FBar->OnResize = FBarResize;
     DemoMain->ButtonWidthSpe->OnChange = FFieldChange;
     for (auto& [Child, Record] : FChildren)
-        const_cast<TCustomForm*>(Child)->OnClose = Record.OnClose;
+        if (!FDestroyed.count(Child))
+            const_cast<TCustomForm*>(Child)->OnClose = Record.OnClose;
 }
 
 void DemoInvariants::BeforeEvent() {
