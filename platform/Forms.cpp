@@ -40,6 +40,10 @@ void ActivatePreviousSubWindow(QMdiSubWindow* Leaving) {
     for (auto It = History.crbegin(); It != History.crend(); ++It)
         if (*It != Leaving && (*It)->isVisible()) {
             Area->setActiveSubWindow(*It);
+            // Qt does not always move the focus along (it stays, say, in a control of the main
+            // form that the user went to while the close was under way); the child that takes
+            // over is the active form all the same.
+            detail::AppEvents::MDIChildTookOver(detail::FormOf(*It));
             return;
         }
 }

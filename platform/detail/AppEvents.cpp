@@ -122,6 +122,11 @@ void AppEvents::MouseNowOver(TControl* Target) {
 
 // --- focus and activation --------------------------------------------------------------------
 
+void AppEvents::MDIChildTookOver(TCustomForm* Child) {
+    if (AppEvents* Self = Instance())
+        Self->SetFocusedForm(Child);
+}
+
 void AppEvents::SuspendActivation(bool Suspended) {
     if (AppEvents* Self = Instance())
         Self->FActivationSuspended = Suspended;

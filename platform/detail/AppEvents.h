@@ -31,6 +31,9 @@ public:
     // The program's focused form: the innermost form that holds the input focus, or the MDI
     // child that the windowing system activated.
     static TCustomForm* FocusedForm();
+    // The windowing system handed the MDI activation to Child on its own (its active child
+    // went): Child is the focused form even where Qt leaves the input focus elsewhere.
+    static void MDIChildTookOver(TCustomForm* Child);
     // While suspended, focus and MDI activation changes make no form active: the program's end
     // destroys its forms without running their handlers.
     static void SuspendActivation(bool Suspended);

@@ -13,6 +13,10 @@
 #include <cstdlib>
 
 void GuiTest::TearDown() {
+    ResetApplication();
+}
+
+void ResetApplication() {
     ProcessEvents();
     Application->DestroyComponents();
     ProcessEvents();
@@ -116,6 +120,8 @@ MessageBoxAnswerer::MessageBoxAnswerer() : FWatcher(std::make_unique<Watcher>())
         const QPoint ScreenCentre = Box->screen()->geometry().center();
         const QPoint Offset = Box->frameGeometry().center() - ScreenCentre;
         OffCentre.push_back(QPoint(std::abs(Offset.x()), std::abs(Offset.y())));
+        if (BeforeAnswer)
+            BeforeAnswer();
         if (QAbstractButton* Ok = Box->button(QMessageBox::Ok))
             Ok->click();
         else

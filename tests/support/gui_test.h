@@ -27,6 +27,9 @@ inline void PrintTo(const TRect& Rect, std::ostream* Out) {
 
 // Leaves nothing behind: every form the application owns goes, with queued releases, and the
 // mouse is back where it started.
+void ResetApplication();
+
+// Runs ResetApplication after each test.
 class GuiTest : public ::testing::Test {
 protected:
     void TearDown() override;
@@ -76,6 +79,8 @@ public:
     std::vector<bool> HadIcons;
     // How far each box's centre stood from the screen's centre, in pixels along each axis.
     std::vector<QPoint> OffCentre;
+    // Runs while each box is open, just before it is answered.
+    std::function<void()> BeforeAnswer;
 
 private:
     struct Watcher;

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# random_campaign.sh [--seeds N] [--first-seed S] [--events N] [--build DIR] [--progress SECONDS]
+#
+# A long campaign of seeded random user events on the demonstration (one process): N seeds from
+# S on, each a session of the given number of events, with the invariants checked after every
+# event. Shows progress as it goes and reports the events played and the rate; a failure
+# prints its seed and the shortest event list that still fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seeds=1000
+first_seed=1
+events=1000
+build=build/normal
+progress=30
+while [[ $# -gt 0 ]]; do
+    case $1 in
+        --seeds) seeds=$2 ;;
+        --first-seed) first_seed=$2 ;;
+        --events) events=$2 ;;
+        --build) build=$2 ;;
+        --progress) progress=$2 ;;
+        *) echo "random_campaign.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift 2
+done
+
+if [[ ! -f $build/build.ninja ]]; then
+    bash scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" --target random_events >/dev/null
+
+last_seed=$((first_seed + seeds - 1))
+echo "== random campaign: seeds $first_seed-$last_seed, $events events each, $build"
+export QT_QPA_PLATFORM=offscreen
+start=$(date +%s)
+status=0
+"$build/tests/random_events" --seeds "$first_seed-$last_seed" --events "$events" \
+    --progress "$progress" || status=$?
+echo "== finished with status $status after $(( $(date +%s) - start )) s"
+exit "$status"

@@ -1,0 +1,297 @@
+#include "random_event.h"
+
+#include "HZTaskBar.h"
+#include "known_faults.h"
+#include "random_keys.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+struct KindInfo {
+    EventKind Kind;
+    const char* Name;
+    bool HasText;
+};
+
+constexpr std::array<KindInfo, 19> Kinds{{
+    {EventKind::NewChild, "NewChild", false},
+    {EventKind::ClickTaskButton, "ClickTaskButton", false},
+    {EventKind::HoverTaskButton, "HoverTaskButton", false},
+    {EventKind::ClickTitleBar, "ClickTitleBar", false},
+    {EventKind::DoubleClickTitle, "DoubleClickTitle", false},
+    {EventKind::TitleBarButton, "TitleBarButton", false},
+    {EventKind::ClickIntoChild, "ClickIntoChild", false},
+    {EventKind::Key, "Key", false},
+    {EventKind::ClickCheckBox, "ClickCheckBox", false},
+    {EventKind::SpaceOnCheckBox, "SpaceOnCheckBox", false},
+    {EventKind::FieldType, "FieldType", true},
+    {EventKind::FieldPaste, "FieldPaste", true},
+    {EventKind::FieldKey, "FieldKey", false},
+    {EventKind::FieldArrow, "FieldArrow", false},
+    {EventKind::ResizeMain, "ResizeMain", false},
+    {EventKind::Hover, "Hover", false},
+    {EventKind::ClickAt, "ClickAt", false},
+    {EventKind::TypeText, "TypeText", true},
+    {EventKind::ProcessEvents, "ProcessEvents", false},
+}};
+
+const KindInfo& InfoOf(EventKind Kind) {
+    for (const KindInfo& Info : Kinds)
+        if (Info.Kind == Kind)
+            return Info;
+    throw std::logic_error("event kind without a name");
+}
+
+std::string Quoted(const std::string& Text) {
+    std::string Out = "\"";
+    for (char C : Text) {
+        if (C == '"' || C == '\\')
+            Out += '\\';
+        if (C == '\n') {
+            Out += "\\n";
+            continue;
+        }
+        Out += C;
+    }
+    return Out + '"';
+}
+
+// Reads a quoted text from the rest of a line; false when there is none.
+bool Unquote(std::istream& In, std::string& Text) {
+    In >> std::ws;
+    if (In.get() != '"')
+        return false;
+    Text.clear();
+    for (int C = In.get(); C != EOF; C = In.get()) {
+        if (C == '"')
+            return true;
+        if (C == '\\') {
+            C = In.get();
+            if (C == 'n')
+                C = '\n';
+        }
+        Text += static_cast<char>(C);
+    }
+    return false;
+}
+
+// Deterministic draws: the standard engine is the same everywhere, its distributions are not.
+class Draw {
+public:
+    explicit Draw(std::uint64_t Seed) : FEngine(Seed) {}
+    int Below(int Bound) { return static_cast<int>(FEngine() % static_cast<std::uint64_t>(Bound)); }
+    int Between(int Low, int High) { return Low + Below(High - Low + 1); }
+    bool Chance(int Percent) { return Below(100) < Percent; }
+    std::int64_t Int32() { return static_cast<std::int32_t>(FEngine() & 0xffffffffu); }
+
+private:
+    std::mt19937_64 FEngine;
+};
+
+std::string WidthText(Draw& D) {
+    static const char* const Fixed[] = {
+        "-2147483648", "2147483647", "-1073741824", "2147483648", "-2147483649", "0", "-1", "1",
+        "49", "50", "51", "299", "300", "301", "1000", "", "-", "+", "abc", "1.5", " 12",
+        "99999999999", "1e3", "200",
+        // Widths whose product with a few buttons fills the stored bar's 688 pixels exactly.
+        "172", "86", "344", "43"};
+    std::string Text;
+    switch (D.Below(3)) {
+    case 0:
+        Text = Fixed[D.Below(std::size(Fixed))];
+        break;
+    case 1:
+        Text = std::to_string(D.Between(-100, 1000));
+        break;
+    default:
+        Text = std::to_string(D.Int32());
+        break;
+    }
+    return NearKnownGeometryOverflow(Text) ? "-2147483647" : Text;
+}
+
+std::string TypedText(Draw& D) {
+    static const char Characters[] = "ab19-+ .\n";
+    std::string Text;
+    for (int Count = D.Between(1, 5); Count > 0; --Count)
+        Text += Characters[D.Below(sizeof Characters - 1)];
+    return Text;
+}
+
+RandomEvent AnyEvent(Draw& D) {
+    struct Weighted {
+        EventKind Kind;
+        int Weight;
+    };
+    static constexpr Weighted Weights[] = {
+        {EventKind::NewChild, 10},        {EventKind::ClickTaskButton, 10},
+        {EventKind::HoverTaskButton, 4},  {EventKind::ClickTitleBar, 5},
+        {EventKind::DoubleClickTitle, 2}, {EventKind::TitleBarButton, 8},
+        {EventKind::ClickIntoChild, 4},   {EventKind::Key, 10},
+        {EventKind::ClickCheckBox, 3},    {EventKind::SpaceOnCheckBox, 2},
+        {EventKind::FieldType, 5},        {EventKind::FieldPaste, 4},
+        {EventKind::FieldKey, 4},         {EventKind::FieldArrow, 4},
+        {EventKind::ResizeMain, 4},       {EventKind::Hover, 3},
+        {EventKind::ClickAt, 6},          {EventKind::TypeText, 2},
+        {EventKind::ProcessEvents, 10}};
+    int Total = 0;
+    for (const Weighted& W : Weights)
+        Total += W.Weight;
+    int Roll = D.Below(Total);
+    EventKind Kind = EventKind::ProcessEvents;
+    for (const Weighted& W : Weights) {
+        if (Roll < W.Weight) {
+            Kind = W.Kind;
+            break;
+        }
+        Roll -= W.Weight;
+    }
+
+    RandomEvent Event;
+    Event.Kind = Kind;
+    switch (Kind) {
+    case EventKind::NewChild:
+        Event.A = D.Below(4);
+        break;
+    case EventKind::ClickTaskButton:
+    case EventKind::HoverTaskButton:
+    case EventKind::ClickTitleBar:
+    case EventKind::DoubleClickTitle:
+    case EventKind::ClickIntoChild:
+        Event.A = D.Below(300);
+        break;
+    case EventKind::TitleBarButton:
+        Event.A = D.Below(300);
+        Event.B = D.Below(4);
+        break;
+    case EventKind::Key:
+        Event.A = D.Chance(60) ? D.Below(FirstPlainKey) : D.Between(FirstPlainKey, KeyCount() - 1);
+        break;
+    case EventKind::FieldKey:
+        Event.A = D.Between(FirstPlainKey, KeyCount() - 1);
+        break;
+    case EventKind::ClickCheckBox:
+    case EventKind::SpaceOnCheckBox:
+    case EventKind::FieldArrow:
+        Event.A = D.Below(2);
+        break;
+    case EventKind::FieldType:
+    case EventKind::FieldPaste:
+        Event.Text = WidthText(D);
+        break;
+    case EventKind::ResizeMain:
+        if (D.Chance(15)) {
+            Event.A = D.Between(1, 12);
+            Event.B = D.Between(1, 12);
+        } else if (D.Chance(30)) {
+            // A bar exactly as wide as a few buttons of a usual width (the window is resized
+            // by its client area: nothing draws a frame here).
+            static constexpr int Widths[] = {50, 100, 150, 200, 300};
+            Event.A = Widths[D.Below(5)] * D.Between(1, 6);
+            Event.B = D.Between(200, 600);
+        } else {
+            Event.A = D.Between(100, 1100);
+            Event.B = D.Between(100, 800);
+        }
+        break;
+    case EventKind::Hover:
+    case EventKind::ClickAt:
+        Event.A = D.Below(1000);
+        Event.B = D.Below(1000);
+        break;
+    case EventKind::TypeText:
+        Event.Text = TypedText(D);
+        break;
+    case EventKind::ProcessEvents:
+        break;
+    }
+    return Event;
+}
+
+} // namespace
+
+int KeyCount() {
+    return static_cast<int>(std::size(Keys));
+}
+
+const char* KeyName(int Key) {
+    return Keys.at(Key).Name;
+}
+
+std::string FormatEvent(const RandomEvent& Event) {
+    const KindInfo& Info = InfoOf(Event.Kind);
+    std::string Line =
+        std::string(Info.Name) + " " + std::to_string(Event.A) + " " + std::to_string(Event.B);
+    if (Info.HasText)
+        Line += " " + Quoted(Event.Text);
+    if (Event.Kind == EventKind::Key || Event.Kind == EventKind::FieldKey)
+        Line += std::string("  # ") + KeyName(Event.A);
+    return Line;
+}
+
+std::string FormatEvents(const EventList& Events) {
+    std::string Text;
+    for (const RandomEvent& Event : Events)
+        Text += FormatEvent(Event) + "\n";
+    return Text;
+}
+
+EventList ParseEvents(const std::string& Text) {
+    EventList Events;
+    std::istringstream Lines(Text);
+    std::string Line;
+    for (int Number = 1; std::getline(Lines, Line); ++Number) {
+        std::istringstream In(Line);
+        std::string Name;
+        if (!(In >> Name) || Name[0] == '#')
+            continue;
+        const KindInfo* Info = nullptr;
+        for (const KindInfo& Candidate : Kinds)
+            if (Name == Candidate.Name)
+                Info = &Candidate;
+        RandomEvent Event;
+        const auto Fail = [&](const char* What) {
+            throw std::invalid_argument("event line " + std::to_string(Number) + ": " + What +
+                                        ": " + Line);
+        };
+        if (!Info)
+            Fail("unknown event");
+        Event.Kind = Info->Kind;
+        if (!(In >> Event.A >> Event.B))
+            Fail("expected two numbers");
+        if (Info->HasText && !Unquote(In, Event.Text))
+            Fail("expected a quoted text");
+        if ((Event.Kind == EventKind::Key || Event.Kind == EventKind::FieldKey) &&
+            (Event.A < 0 || Event.A >= KeyCount()))
+            Fail("no such key");
+        Events.push_back(Event);
+    }
+    return Events;
+}
+
+SessionPlan PlanSession(std::uint64_t Seed, int EventCount) {
+    Draw D(Seed * 0x9e3779b97f4a7c15ull + 1);
+    SessionPlan Plan;
+    Plan.Seed = Seed;
+    // A crowded session is short: every event with hundreds of windows open costs dearly.
+    const bool Crowded = Seed % 64 == 7;
+    if (Crowded)
+        EventCount = std::min(EventCount, 420);
+    // Two beyond the table's last slot: the add that finds it full is tried too.
+    Plan.ChildCap = Crowded ? RIZErivEva::MaxButtons + 2 : D.Between(2, 12);
+    for (int K = 0; K < EventCount; ++K) {
+        if (Crowded && K < 330 && D.Chance(85)) {
+            // Now and then the window is resized while the warning box is open.
+            const int WidthDuringBox = D.Chance(20) ? D.Between(1, 1100) : 0;
+            Plan.Events.push_back({EventKind::NewChild, D.Below(4), WidthDuringBox, {}});
+            continue;
+        }
+        Plan.Events.push_back(AnyEvent(D));
+    }
+    return Plan;
+}

@@ -1,0 +1,51 @@
+#include "random_session.h"
+
+#include "gui_test.h"
+
+#include <ostream>
+
+namespace {
+
+// Event lists that random sessions once found failing, shrunk, kept so that the faults stay
+// mended.
+struct FoundFault {
+    const char* Name;
+    int ChildCap;
+    const char* Events;
+};
+
+void PrintTo(const FoundFault& Fault, std::ostream* Out) {
+    *Out << Fault.Name;
+}
+
+class FoundFaults : public ::testing::TestWithParam<FoundFault> {};
+
+TEST_P(FoundFaults, NoLongerFail) {
+    const std::optional<SessionFault> Fault =
+        PlaySession(ParseEvents(GetParam().Events), GetParam().ChildCap);
+    EXPECT_FALSE(Fault) << "after event " << Fault->EventIndex << ": " << Fault->Message;
+}
+
+const FoundFault kFoundFaults[] = {
+    // The active child closed with Ctrl+F4, the focus went to the width field before the
+    // closed child was released, and the minimized child that then took over the MDI
+    // activation kept its button up: Qt had left the focus in the field.
+    {"ChildTakingOverAfterACloseWhileTheFocusIsInTheMainForm", 11, R"(
+NewChild 2 0
+TitleBarButton 9 1
+NewChild 1 0
+NewChild 2 0
+NewChild 2 0
+NewChild 3 0
+FieldKey 6 0  # Shift+Tab
+ClickTaskButton 156 0
+Key 0 0  # Ctrl+F4
+FieldType 0 0 " 12"
+Hover 137 435
+)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FoundFaults, FoundFaults, ::testing::ValuesIn(kFoundFaults),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace
