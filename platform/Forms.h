@@ -106,6 +106,7 @@ protected:
 private:
     TRect NonClientMargins() const;
     void CreateMDIChildWindow();
+    void RemoveMDIClient();
     void PlaceAsDefaultMDIChild();
     void ApplyWindowState();
     void ApplyIcon();

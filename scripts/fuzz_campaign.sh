@@ -36,7 +36,7 @@ cmake --build build/fuzz --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0
 mkdir -p build/fuzz/logs
 for target in "${targets[@]}"; do
     kept=tests/fuzz/corpus/$target
@@ -49,7 +49,7 @@ for target in "${targets[@]}"; do
         -rss_limit_mb=2048 -max_len=8192 -dict=tests/fuzz/layout.dict -print_final_stats=1 \
         -artifact_prefix="build/fuzz/artifacts/$target/" >"build/fuzz/logs/$target.log" 2>&1 ||
         status=$?
-    grep -E "^#[0-9]+ +(DONE|INITED)|stat::number_of_executed_units|stat::peak_rss" \
+    grep -E "^#[0-9]+[[:space:]]+(DONE|INITED)|Done [0-9]+ runs|stat::number_of_executed_units|stat::peak_rss" \
         "build/fuzz/logs/$target.log" || true
     "build/fuzz/tests/fuzz/$target" -merge=1 "$kept" "$work" >>"build/fuzz/logs/$target.log" 2>&1
     if ((status != 0)); then

@@ -65,8 +65,12 @@ void Settle() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's own, for its whole life: taking it down at exit would race the windowing
+    // system's globals that the campaign made meanwhile.
+    static QApplication* const QtApplication = new QApplication(*Argc, *Argv);
+    (void)QtApplication;
     // The task bar's classes register with the file that defines them: name them to link it.
     (void)typeid(RIZErivEva);
     (void)typeid(THZTaskButton);
