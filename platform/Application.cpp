@@ -37,9 +37,17 @@ TApplication::TApplication() : TComponent(nullptr), FIcon(std::make_unique<TIcon
     });
 }
 
-// Reached with forms still owned only when the program never ran its loop; then nothing has
-// been shown or painted, and the windowing application can still go after the forms.
+// Reached during static destruction. A program that ended through Run has nothing left here.
+// One that never ran its loop may still own forms and the windowing application, but Qt's own
+// globals are gone by now and tearing them down could paint with them: the process is ending,
+// so they are left to it.
 TApplication::~TApplication() {
+    if (FWindowing) {
+        static_cast<void>(FWindowing.release());
+        while (ComponentCount() > 0)
+            RemoveComponent(Components(ComponentCount() - 1));
+        return;
+    }
     DestroyComponents();
     Destroying();
 }

@@ -2,6 +2,7 @@
 
 #include "detail/AppEvents.h"
 #include "detail/EventBoundary.h"
+#include "detail/QtGeometry.h"
 #include "detail/QtGraphics.h"
 
 #include <QMouseEvent>
@@ -98,10 +99,12 @@ protected:
             width(), height(), {Picture.width(), Picture.height()}, TextSize, FButton.Layout(),
             FButton.Margin(), FButton.Spacing(), Look.ContentOffset);
         if (!Picture.isNull())
-            Painter.drawPixmap(Content.GlyphOrigin.X, Content.GlyphOrigin.Y, Picture);
+            Painter.drawPixmap(detail::WidgetGeometry(Content.GlyphOrigin.X, Content.GlyphOrigin.Y,
+                                                      Picture.width(), Picture.height()),
+                               Picture);
         if (!Text.isEmpty()) {
-            const QRect TextRect(Content.TextOrigin.X, Content.TextOrigin.Y, TextSize.X,
-                                 TextSize.Y);
+            const QRect TextRect = detail::WidgetGeometry(
+                Content.TextOrigin.X, Content.TextOrigin.Y, TextSize.X, TextSize.Y);
             Painter.setPen(FButton.Enabled()
                                ? detail::ToQColor(FButton.Font()->Color())
                                : palette().color(QPalette::Disabled, QPalette::WindowText));

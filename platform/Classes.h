@@ -2,8 +2,10 @@
 
 // Objects, components and ownership: the base of everything in the class library.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,13 @@ public:
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// Positions and sizes are ints that anyone may set to anything; sums and differences of them
+// are worked out wider and saturate at the ends of the range instead of overflowing.
+constexpr int ClampToInt(long long Value) {
+    return static_cast<int>(std::clamp<long long>(Value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 struct TPoint {
     int X = 0;
     int Y = 0;
@@ -30,8 +39,8 @@ struct TRect {
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
+    int Width() const { return ClampToInt(static_cast<long long>(Right) - Left); }
+    int Height() const { return ClampToInt(static_cast<long long>(Bottom) - Top); }
     bool Contains(TPoint P) const {
         return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom;
     }

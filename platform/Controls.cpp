@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "detail/QtGeometry.h"
 #include "detail/QtGraphics.h"
 #include "detail/WidgetRegistry.h"
 
@@ -49,7 +50,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 void TControl::UpdateWidgetGeometry() {
-    FWidget->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+    FWidget->setGeometry(detail::WidgetGeometry(FLeft, FTop, FWidth, FHeight));
 }
 
 void TControl::SetParent(TWinControl* AParent) {
@@ -438,6 +439,12 @@ TRect TWinControl::AlignControls(TRect Rect) {
     auto Span = [](int Value) {
         return std::max(0, Value);
     };
+    auto Plus = [](int A, int B) {
+        return ClampToInt(static_cast<long long>(A) + B);
+    };
+    auto Minus = [](int A, int B) {
+        return ClampToInt(static_cast<long long>(A) - B);
+    };
     // Orders controls by where they stand, measured from the edge they are aligned to; a tie
     // goes to the control that asked for this alignment, which was put there on purpose.
     auto SortFromEdge = [this](std::vector<TControl*>& List, auto DistanceFromEdge) {
@@ -450,28 +457,30 @@ TRect TWinControl::AlignControls(TRect Rect) {
 
     // Each side's controls stacked inwards from its edge, in the order they stand.
     auto Tops = Aligned(alTop);
-    SortFromEdge(Tops, [](TControl* C) { return C->Top(); });
+    SortFromEdge(Tops, [](TControl* C) { return static_cast<long long>(C->Top()); });
     for (TControl* C : Tops) {
         C->SetBounds(Rect.Left, Rect.Top, Span(Rect.Width()), C->Height());
-        Rect.Top += C->Height();
+        Rect.Top = Plus(Rect.Top, C->Height());
     }
     auto Bottoms = Aligned(alBottom);
-    SortFromEdge(Bottoms, [](TControl* C) { return -(C->Top() + C->Height()); });
+    SortFromEdge(Bottoms,
+                 [](TControl* C) { return -(static_cast<long long>(C->Top()) + C->Height()); });
     for (TControl* C : Bottoms) {
-        C->SetBounds(Rect.Left, Rect.Bottom - C->Height(), Span(Rect.Width()), C->Height());
-        Rect.Bottom -= C->Height();
+        C->SetBounds(Rect.Left, Minus(Rect.Bottom, C->Height()), Span(Rect.Width()), C->Height());
+        Rect.Bottom = Minus(Rect.Bottom, C->Height());
     }
     auto Lefts = Aligned(alLeft);
-    SortFromEdge(Lefts, [](TControl* C) { return C->Left(); });
+    SortFromEdge(Lefts, [](TControl* C) { return static_cast<long long>(C->Left()); });
     for (TControl* C : Lefts) {
         C->SetBounds(Rect.Left, Rect.Top, C->Width(), Span(Rect.Height()));
-        Rect.Left += C->Width();
+        Rect.Left = Plus(Rect.Left, C->Width());
     }
     auto Rights = Aligned(alRight);
-    SortFromEdge(Rights, [](TControl* C) { return -(C->Left() + C->Width()); });
+    SortFromEdge(Rights,
+                 [](TControl* C) { return -(static_cast<long long>(C->Left()) + C->Width()); });
     for (TControl* C : Rights) {
-        C->SetBounds(Rect.Right - C->Width(), Rect.Top, C->Width(), Span(Rect.Height()));
-        Rect.Right -= C->Width();
+        C->SetBounds(Minus(Rect.Right, C->Width()), Rect.Top, C->Width(), Span(Rect.Height()));
+        Rect.Right = Minus(Rect.Right, C->Width());
     }
     for (TControl* C : Aligned(alClient))
         C->SetBounds(Rect.Left, Rect.Top, Span(Rect.Width()), Span(Rect.Height()));

@@ -27,7 +27,10 @@ public:
     void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
     void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
-    TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+    TRect BoundsRect() const {
+        return {FLeft, FTop, ClampToInt(static_cast<long long>(FLeft) + FWidth),
+                ClampToInt(static_cast<long long>(FTop) + FHeight)};
+    }
     virtual int ClientWidth() const { return FWidth; }
     virtual int ClientHeight() const { return FHeight; }
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace {
 
 class PanelWidget : public QWidget {
@@ -20,9 +22,14 @@ protected:
         for (TPanelBevel Bevel : {FPanel.BevelOuter(), FPanel.BevelInner()}) {
             if (Bevel == bvNone)
                 continue;
-            qDrawShadePanel(&Painter, Frame, palette(), Bevel == bvLowered, FPanel.BevelWidth());
-            Frame.adjust(FPanel.BevelWidth(), FPanel.BevelWidth(), -FPanel.BevelWidth(),
-                         -FPanel.BevelWidth());
+            // A bevel draws a line per pixel of its width; beyond the middle of the panel
+            // there is nothing left to draw on.
+            const int Width =
+                std::min(FPanel.BevelWidth(), (std::min(Frame.width(), Frame.height()) + 1) / 2);
+            if (Width <= 0)
+                break;
+            qDrawShadePanel(&Painter, Frame, palette(), Bevel == bvLowered, Width);
+            Frame.adjust(Width, Width, -Width, -Width);
         }
         if (FPanel.Caption().empty())
             return;
@@ -48,12 +55,13 @@ TCustomPanel::TCustomPanel(TComponent* AOwner)
 
 TRect TCustomPanel::AdjustClientRect() const {
     TRect Rect = TWinControl::AdjustClientRect();
-    int Inset = 0;
+    long long Inset = 0;
     if (FBevelOuter != bvNone)
         Inset += FBevelWidth;
     if (FBevelInner != bvNone)
         Inset += FBevelWidth;
-    return {Rect.Left + Inset, Rect.Top + Inset, Rect.Right - Inset, Rect.Bottom - Inset};
+    return {ClampToInt(Rect.Left + Inset), ClampToInt(Rect.Top + Inset),
+            ClampToInt(Rect.Right - Inset), ClampToInt(Rect.Bottom - Inset)};
 }
 
 void TCustomPanel::SetBevelOuter(TPanelBevel Value) {

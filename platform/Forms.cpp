@@ -4,6 +4,7 @@
 #include "detail/AppEvents.h"
 #include "detail/EventBoundary.h"
 #include "detail/FormSurface.h"
+#include "detail/QtGeometry.h"
 #include "detail/QtGraphics.h"
 #include "detail/WidgetRegistry.h"
 
@@ -121,9 +122,18 @@ void TCustomForm::AfterConstruction() {
 void TCustomForm::SetFormStyle(TFormStyle Value) {
     if (Value == FFormStyle)
         return;
-    if (FSubWindow || (FMDIClient && Value != fsMDIForm))
+    if (FSubWindow || !FMDIChildren.empty())
         throw std::logic_error("Cannot change the form style of a form that has a window");
-    FFormStyle = Value;
+    const TFormStyle Old = std::exchange(FFormStyle, Value);
+    if (Old == fsMDIForm)
+        RemoveMDIClient();
+    if (Old == fsMDIChild) {
+        // Its own window again, as before it was made a child.
+        Widget()->setWindowFlags(Qt::Window);
+        Widget()->hide();
+        detail::AppEvents::WatchFormWindow(Widget(), this);
+        UpdateWidgetGeometry();
+    }
     if (Value == fsMDIChild) {
         // It will live in the main form's client area, not as a window of its own.
         detail::AppEvents::UnwatchFormWindow(Widget());
@@ -141,6 +151,15 @@ void TCustomForm::SetFormStyle(TFormStyle Value) {
     }
 }
 
+// An MDI parent without children may become another kind of form: its client area goes.
+void TCustomForm::RemoveMDIClient() {
+    QMdiArea* Client = std::exchange(FMDIClient, nullptr);
+    detail::UnregisterWidget(Client);
+    delete Client;
+    FNextCascade = 0;
+    Realign();
+}
+
 void TCustomForm::SetBorderIcons(TBorderIcons Value) {
     FBorderIcons = Value;
 }
@@ -151,43 +170,47 @@ TRect TCustomForm::NonClientMargins() const {
 
 int TCustomForm::ClientWidth() const {
     const TRect M = NonClientMargins();
-    return Width() - M.Left - M.Right;
+    return ClampToInt(static_cast<long long>(Width()) - M.Left - M.Right);
 }
 
 int TCustomForm::ClientHeight() const {
     const TRect M = NonClientMargins();
-    return Height() - M.Top - M.Bottom;
+    return ClampToInt(static_cast<long long>(Height()) - M.Top - M.Bottom);
 }
 
 void TCustomForm::SetClientWidth(int Value) {
     const TRect M = NonClientMargins();
-    SetWidth(Value + M.Left + M.Right);
+    SetWidth(ClampToInt(static_cast<long long>(Value) + M.Left + M.Right));
 }
 
 void TCustomForm::SetClientHeight(int Value) {
     const TRect M = NonClientMargins();
-    SetHeight(Value + M.Top + M.Bottom);
+    SetHeight(ClampToInt(static_cast<long long>(Value) + M.Top + M.Bottom));
 }
 
 void TCustomForm::UpdateWidgetGeometry() {
     if (FSyncingGeometry)
         return;
-    const QSize Client(std::max(0, ClientWidth()), std::max(0, ClientHeight()));
+    // A form bigger than any screen shows at the windowing system's largest size, which it
+    // then reports back as the form's.
+    const QRect Client = detail::WidgetGeometry(Left(), Top(), ClientWidth(), ClientHeight(),
+                                                detail::kMaxWindowExtent);
     if (FFormStyle == fsMDIChild) {
         if (!FSubWindow)
             return;
         // The frame that Qt draws around the client area is its own.
         const QMargins Frame = SubWindowFrame(FSubWindow);
         FSyncingGeometry = true;
-        FSubWindow->setGeometry(Left(), Top(), Client.width() + Frame.left() + Frame.right(),
+        FSubWindow->setGeometry(Client.x(), Client.y(),
+                                Client.width() + Frame.left() + Frame.right(),
                                 Client.height() + Frame.top() + Frame.bottom());
-        Widget()->resize(Client);
+        Widget()->resize(Client.size());
         FSyncingGeometry = false;
         return;
     }
     FSyncingGeometry = true;
-    Widget()->move(Left(), Top());
-    Widget()->resize(Client);
+    Widget()->move(Client.topLeft());
+    Widget()->resize(Client.size());
     FSyncingGeometry = false;
 }
 
@@ -218,8 +241,8 @@ TRect TCustomForm::AlignControls(TRect Rect) {
     const TRect Rest = TWinControl::AlignControls(Rect);
     // The MDI client area takes what the aligned controls leave.
     if (FMDIClient)
-        FMDIClient->setGeometry(Rest.Left, Rest.Top, std::max(0, Rest.Width()),
-                                std::max(0, Rest.Height()));
+        FMDIClient->setGeometry(
+            detail::WidgetGeometry(Rest.Left, Rest.Top, Rest.Width(), Rest.Height()));
     return Rest;
 }
 
@@ -259,7 +282,7 @@ void TCustomForm::PlaceAsDefaultMDIChild() {
         FSubWindow->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, FSubWindow);
     const int Available = FMDIParent->FMDIClient->viewport()->height();
     int Index = FMDIParent->FNextCascade;
-    if (Index > 0 && Index * Step + Height() > Available)
+    if (Index > 0 && static_cast<long long>(Index) * Step + Height() > Available)
         Index = 0;
     FMDIParent->FNextCascade = Index + 1;
     SetBounds(Index * Step, Index * Step, Width(), Height());

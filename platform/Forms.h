@@ -116,6 +116,7 @@ protected:
 private:
     TRect NonClientMargins() const;
     void CreateMDIChildWindow();
+    void RemoveMDIClient();
     void PlaceAsDefaultMDIChild();
     void ApplyWindowState();
     void ApplyIcon();

@@ -1,11 +1,13 @@
 #include "Graphics.h"
 
+#include "detail/QtGeometry.h"
 #include "detail/QtGraphics.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
 
+#include <algorithm>
 #include <utility>
 
 namespace detail {
@@ -63,8 +65,13 @@ QString InstalledFamily(const String& Family) {
 }
 
 QFont ToQFont(const TFont& Font) {
+    // Glyphs taller than the largest window show nothing more, and the font engine's work grows
+    // with the square of their size: a height beyond it is drawn at this one.
+    constexpr long long kMaxPixelSize = kMaxWindowExtent;
+    const long long Height = Font.Height();
+    const long long PixelSize = Height < 0 ? -Height : Height * 4 / 5;
     QFont Result(InstalledFamily(Font.Name()));
-    Result.setPixelSize(Font.Height() < 0 ? -Font.Height() : qMax(1, Font.Height() * 4 / 5));
+    Result.setPixelSize(static_cast<int>(std::clamp(PixelSize, 1LL, kMaxPixelSize)));
     Result.setBold(Font.Style() & fsBold);
     Result.setItalic(Font.Style() & fsItalic);
     Result.setUnderline(Font.Style() & fsUnderline);
@@ -119,11 +126,11 @@ void TFont::SetHeight(int Value) {
 }
 
 int TFont::Size() const {
-    return -FHeight * 72 / 96;
+    return ClampToInt(-static_cast<long long>(FHeight) * 72 / 96);
 }
 
 void TFont::SetSize(int Points) {
-    SetHeight(-(Points * 96 + 36) / 72);
+    SetHeight(ClampToInt(-(static_cast<long long>(Points) * 96 + 36) / 72));
 }
 
 void TFont::SetColor(TColor Value) {

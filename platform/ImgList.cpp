@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QList>
 
+#include <algorithm>
+
 struct TCustomImageList::Pictures {
     QList<QImage> Items; // ARGB32, transparent where masked
 };
@@ -27,6 +29,7 @@ void TCustomImageList::Changed() {
 }
 
 void TCustomImageList::SetWidth(int Value) {
+    Value = std::min(Value, MaxSize);
     if (Value == FWidth || Value < 1)
         return;
     FWidth = Value;
@@ -34,6 +37,7 @@ void TCustomImageList::SetWidth(int Value) {
 }
 
 void TCustomImageList::SetHeight(int Value) {
+    Value = std::min(Value, MaxSize);
     if (Value == FHeight || Value < 1)
         return;
     FHeight = Value;

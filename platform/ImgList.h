@@ -6,9 +6,14 @@
 
 class TCustomImageList : public TComponent {
 public:
+    // The pictures' largest side. Each picture is kept at the list's size, four bytes a pixel, so
+    // a larger size would let one number in a layout allocate gigabytes; it is taken as this.
+    static constexpr int MaxSize = 1024;
+
     explicit TCustomImageList(TComponent* AOwner);
     ~TCustomImageList() override;
 
+    // From 1 to MaxSize; a smaller size is refused, a larger one taken as MaxSize.
     int Width() const { return FWidth; }
     void SetWidth(int Value);
     int Height() const { return FHeight; }

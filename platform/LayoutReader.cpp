@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -110,6 +111,7 @@ private:
         TComponent* Component;
         const TPropertyInfo* Property;
         long long Value;
+        int Line;
     };
 
     void ReadTree(const TLayoutObject& Tree) {
@@ -225,9 +227,25 @@ private:
         }
         TPropertyValue Value = Convert(Property, Stored);
         if (Property.SiblingOrder)
-            FOrders.push_back({&Component, &Property, std::get<long long>(Value)});
+            FOrders.push_back({&Component, &Property, std::get<long long>(Value), Stored.line});
         else
+            Set(Component, Property, Value, Stored.line);
+    }
+
+    // A setter that refuses a value (a form style that its window no longer allows, say)
+    // refuses the layout's line that gave it.
+    void Set(TComponent& Component, const TPropertyInfo& Property, const TPropertyValue& Value,
+             int Line) const {
+        try {
             Property.Set(Component, Value);
+        } catch (const ELayoutError&) {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& Refused) {
+            Fail(Line, "a value that " + Property.Owner->Name() + "." + Property.Name + " takes",
+                 String("one it refuses: ") + Refused.what());
+        }
     }
 
     TPropertyValue Convert(const TPropertyInfo& Property, const TLayoutProperty& Stored) const {
@@ -333,7 +351,7 @@ private:
         TBitmap Picture;
         if (!Stored.value.text.empty())
             LoadPicture(Picture, Stored.value.text, Stored.line);
-        Property.Set(Component, static_cast<const TBitmap*>(&Picture));
+        Set(Component, Property, static_cast<const TBitmap*>(&Picture), Stored.line);
     }
 
     void ApplyPictureList(TComponent& Component, const TPropertyInfo& Property,
@@ -347,7 +365,7 @@ private:
             LoadPicture(*Picture, FileName, Stored.line);
             Pictures.push_back(std::move(Picture));
         }
-        Property.Set(Component, Pictures);
+        Set(Component, Property, Pictures, Stored.line);
     }
 
     void LoadPicture(TBitmap& Picture, const String& FileName, int Line) const {
@@ -369,7 +387,7 @@ private:
             FOrders.begin(), FOrders.end(),
             [](const PendingOrder& A, const PendingOrder& B) { return A.Value < B.Value; });
         for (const PendingOrder& Order : FOrders)
-            Order.Property->Set(*Order.Component, Order.Value);
+            Set(*Order.Component, *Order.Property, Order.Value, Order.Line);
     }
 
     void ResolveReferences() {
@@ -385,8 +403,8 @@ private:
                     Fail(Reference.Line, ExpectedReference(*Reference.Property),
                          Quoted(Reference.Target) + ", a " + ClassNameOf(typeid(*Target)));
             }
-            Reference.Property->Set(*Reference.Component,
-                                    TPropertyValue(std::in_place_type<TComponent*>, Target));
+            Set(*Reference.Component, *Reference.Property,
+                TPropertyValue(std::in_place_type<TComponent*>, Target), Reference.Line);
         }
     }
 

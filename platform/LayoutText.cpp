@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <deque>
 #include <utility>
 
 namespace {
 
-// Deeper nesting is no form anyone wrote, and it would let a broken file exhaust the stack.
+// Limits that no form anyone designed comes near, so that a broken or hostile file costs
+// neither the stack nor memory out of proportion to what it holds:
+// - deeper nesting would let the reader's recursion exhaust the stack;
 constexpr int kMaxNesting = 256;
+// - a caption or memo line is shown as one piece of text, and laying out megabytes of it takes
+//   the windowing system gigabytes and minutes;
+constexpr size_t kMaxStringBytes = 64 * 1024;
+// - a name is typed by a person;
+constexpr size_t kMaxIdentifierLength = 255;
+// - a set stands for the bits of one integer;
+constexpr size_t kMaxSetMembers = 64;
+// - every object, property and list item costs about a hundred bytes besides its text, so a
+//   file of short lines would otherwise grow twentyfold in memory.
+constexpr size_t kMaxEntries = 100'000;
 constexpr int kMaxCharacterCode = 127; // codes stand for single bytes, so ASCII keeps text UTF-8
 
 bool IsDigit(char c) {
@@ -76,6 +89,10 @@ std::string DescribeByte(unsigned char byte) {
     return std::string("byte ") + buffer;
 }
 
+std::string StringLimit() {
+    return "a string of at most " + std::to_string(kMaxStringBytes) + " bytes";
+}
+
 std::string DescribeCharacterAt(std::string_view text, size_t pos) {
     const auto c = static_cast<unsigned char>(text[pos]);
     if (IsControl(c))
@@ -110,6 +127,8 @@ struct Token {
     std::string badFound{};
 };
 
+// Reads tokens as the parser asks for them, so that a file never lies in memory as tokens all
+// at once (a token costs a hundred bytes, a '+' in the text two).
 class Lexer {
 public:
     explicit Lexer(std::string_view text) : m_text(text) {
@@ -117,16 +136,20 @@ public:
             m_pos = 3;
     }
 
-    // Stops at the first Bad token: the parser reports it when it gets there, so errors still
-    // come out in the order of the text.
-    std::vector<Token> Tokenize() {
-        while (m_pos < m_text.size()) {
-            if (!ReadToken())
-                return std::move(m_tokens);
+    // Appends the next token. The end of file and the first Bad token are the last ones: the
+    // parser reports a Bad token when it gets there, so errors come out in the order of the text.
+    void ReadNext(std::deque<Token>& tokens) {
+        m_tokens = &tokens;
+        const size_t before = tokens.size();
+        while (tokens.size() == before) {
+            if (m_pos >= m_text.size()) {
+                const bool endsWithLineBreak = !m_text.empty() && m_text.back() == '\n';
+                tokens.push_back(
+                    {TokenKind::EndOfFile, {}, endsWithLineBreak ? m_line - 1 : m_line});
+            } else {
+                ReadToken();
+            }
         }
-        const bool endsWithLineBreak = !m_text.empty() && m_text.back() == '\n';
-        m_tokens.push_back({TokenKind::EndOfFile, {}, endsWithLineBreak ? m_line - 1 : m_line});
-        return std::move(m_tokens);
     }
 
 private:
@@ -141,6 +164,11 @@ private:
             m_pos = std::min(m_text.find('\n', m_pos), m_text.size());
         } else if (IsIdentifierStart(c)) {
             const size_t end = SkipWhile(m_pos, IsIdentifierChar);
+            if (end - m_pos > kMaxIdentifierLength) {
+                AddBad("a name of at most " + std::to_string(kMaxIdentifierLength) + " characters",
+                       "one of " + std::to_string(end - m_pos));
+                return false;
+            }
             Add(TokenKind::Identifier, m_text.substr(m_pos, end - m_pos), end);
         } else if (IsDigit(c) || (c == '-' && IsDigitAt(m_pos + 1))) {
             const size_t end = SkipWhile(m_pos + 1, IsDigit);
@@ -188,6 +216,10 @@ private:
                 AddBad("UTF-8 text", DescribeByte(c));
                 return false;
             }
+            if (value.size() + length > kMaxStringBytes) {
+                AddBad(StringLimit(), "a longer one");
+                return false;
+            }
             value.append(m_text.substr(pos, length));
             pos += length;
         }
@@ -202,29 +234,31 @@ private:
     }
 
     void Add(TokenKind kind, std::string_view text, size_t next) {
-        m_tokens.push_back({kind, std::string(text), m_line});
+        m_tokens->push_back({kind, std::string(text), m_line});
         m_atLineStart = kind == TokenKind::EndOfLine;
         m_pos = next;
     }
 
     void AddBad(std::string expected, std::string found) {
-        m_tokens.push_back({TokenKind::Bad, {}, m_line, std::move(expected), std::move(found)});
+        m_tokens->push_back({TokenKind::Bad, {}, m_line, std::move(expected), std::move(found)});
     }
 
     std::string_view m_text;
     size_t m_pos = 0;
     int m_line = 1;
     bool m_atLineStart = true;
-    std::vector<Token> m_tokens;
+    std::deque<Token>* m_tokens = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------
 // Reading, step two: tokens to the tree.
 
+// Keeps only the tokens of what it is reading: Forget() drops the ones before the current token
+// wherever no reference to them is held any more.
 class Parser {
 public:
-    Parser(std::vector<Token> tokens, std::string_view layoutName)
-        : m_tokens(std::move(tokens)), m_layoutName(layoutName) {}
+    Parser(std::string_view text, std::string_view layoutName)
+        : m_lexer(text), m_layoutName(layoutName) {}
 
     TLayoutObject ParseRoot() {
         SkipEmptyLines();
@@ -244,11 +278,13 @@ private:
             Fail("at most " + std::to_string(kMaxNesting) + " nested objects", keyword);
         TLayoutObject object;
         object.line = keyword.line;
+        CountEntry(keyword);
         object.name = ExpectIdentifier("a component name");
         ExpectSymbol(':');
         object.className = ExpectIdentifier("a class name");
         ExpectEndOfLine();
         for (;;) {
+            Forget();
             SkipEmptyLines();
             const Token& token = Peek();
             if (IsKeywordToken(token, "end")) {
@@ -271,6 +307,7 @@ private:
     TLayoutProperty ParseProperty() {
         TLayoutProperty property;
         property.line = Peek().line;
+        CountEntry(Peek());
         property.path = Take().text;
         while (IsSymbol(Peek(), '.')) {
             Take();
@@ -308,6 +345,7 @@ private:
     std::string ParseStringPieces() {
         std::string value;
         for (;;) {
+            Forget();
             const Token& piece = Take();
             if (piece.kind == TokenKind::String)
                 value += piece.text;
@@ -315,10 +353,12 @@ private:
                 value += CharacterOf(piece);
             else
                 Fail("a quoted string or #N code after '+'", piece);
+            if (value.size() > kMaxStringBytes)
+                Fail(StringLimit(), "a longer one", piece);
             size_t next = m_pos;
-            while (m_tokens[next].kind == TokenKind::EndOfLine)
+            while (At(next).kind == TokenKind::EndOfLine)
                 ++next;
-            if (!IsSymbol(m_tokens[next], '+'))
+            if (!IsSymbol(At(next), '+'))
                 return value;
             m_pos = next + 1;
             SkipEmptyLines();
@@ -334,11 +374,15 @@ private:
         }
         set.items.push_back(ExpectIdentifier("an identifier or ']'"));
         for (;;) {
+            Forget();
             const Token& token = Take();
             if (IsSymbol(token, ']'))
                 return set;
             if (!IsSymbol(token, ','))
                 Fail("',' or ']'", token);
+            if (set.items.size() == kMaxSetMembers)
+                Fail("a set of at most " + std::to_string(kMaxSetMembers) + " members", "more",
+                     token);
             set.items.push_back(ExpectIdentifier("an identifier"));
         }
     }
@@ -347,6 +391,7 @@ private:
         Take();
         TLayoutValue list = TLayoutValue::StringList({});
         for (;;) {
+            Forget();
             SkipEmptyLines();
             const Token& token = Peek();
             if (IsSymbol(token, ')')) {
@@ -355,6 +400,7 @@ private:
             }
             if (token.kind != TokenKind::String && token.kind != TokenKind::CharacterCode)
                 Fail("a quoted string or ')'", token);
+            CountEntry(token);
             list.items.push_back(ParseStringPieces());
         }
     }
@@ -402,14 +448,34 @@ private:
             Take();
     }
 
-    const Token& Peek() const { return m_tokens[m_pos]; }
+    // Objects, properties and list items, each counted once.
+    void CountEntry(const Token& at) {
+        if (++m_entries > kMaxEntries)
+            Fail("at most " + std::to_string(kMaxEntries) +
+                     " objects, properties and list items in all",
+                 "more", at);
+    }
+
+    const Token& At(size_t index) {
+        while (m_tokens.size() <= index)
+            m_lexer.ReadNext(m_tokens);
+        return m_tokens[index];
+    }
+
+    const Token& Peek() { return At(m_pos); }
 
     // Never moves past the end-of-file token (or the Bad token the lexer stopped at).
     const Token& Take() {
-        const Token& token = m_tokens[m_pos];
-        if (m_pos + 1 < m_tokens.size())
+        const Token& token = At(m_pos);
+        if (token.kind != TokenKind::EndOfFile && token.kind != TokenKind::Bad)
             ++m_pos;
         return token;
+    }
+
+    // Only where the caller holds no token.
+    void Forget() {
+        m_tokens.erase(m_tokens.begin(), m_tokens.begin() + static_cast<std::ptrdiff_t>(m_pos));
+        m_pos = 0;
     }
 
     static bool IsSymbol(const Token& token, char symbol) {
@@ -443,8 +509,16 @@ private:
         throw ELayoutError(m_layoutName, found.line, expected, Describe(found));
     }
 
-    std::vector<Token> m_tokens;
+    // A limit exceeded at the line of the token where it was.
+    [[noreturn]] void Fail(std::string_view expected, std::string_view found,
+                           const Token& at) const {
+        throw ELayoutError(m_layoutName, at.line, expected, found);
+    }
+
+    Lexer m_lexer;
+    std::deque<Token> m_tokens;
     size_t m_pos = 0;
+    size_t m_entries = 0;
     std::string_view m_layoutName;
 };
 
@@ -639,7 +713,7 @@ ELayoutError::ELayoutError(std::string_view layoutName, int line, std::string_vi
 }
 
 TLayoutObject ParseLayout(std::string_view text, std::string_view layoutName) {
-    return Parser(Lexer(text).Tokenize(), layoutName).ParseRoot();
+    return Parser(text, layoutName).ParseRoot();
 }
 
 std::string WriteLayout(const TLayoutObject& root) {

@@ -17,6 +17,8 @@
 //   end
 //
 // Only whole lines can be comments (first non-blank characters `//`). Indentation is free.
+// A layout is bounded in nesting, string and name length, set size and number of entries (see
+// the limits in LayoutText.cpp); passing a limit is a layout error at the line where it happens.
 
 #include <stdexcept>
 #include <string>

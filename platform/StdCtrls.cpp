@@ -177,7 +177,9 @@ void TLabel::AdjustBounds() {
         return;
     const QSize Extent = static_cast<const LabelWidget&>(*Widget()).TextExtent();
     // A right-justified label keeps its right edge, any other its left edge.
-    const int NewLeft = FAlignment == taRightJustify ? Left() + Width() - Extent.width() : Left();
+    const int NewLeft = FAlignment == taRightJustify
+                            ? ClampToInt(static_cast<long long>(Left()) + Width() - Extent.width())
+                            : Left();
     SetBounds(NewLeft, Top(), Extent.width(), Extent.height());
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12, when it is missing.
+# `setup.sh fuzz` adds what fuzzing campaigns need (clang and its libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
     xvfb xauth x11-utils xdotool libxcb1-dev qt6-qpa-plugins fonts-liberation fonts-dejavu-core
     desktop-file-utils
 )
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

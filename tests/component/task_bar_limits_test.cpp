@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
+#include <climits>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -86,6 +90,33 @@ TEST_F(TaskBarLimitsTest, WarningShowsBeforeTheButtonExistsAndArrangementsMeanwh
     EXPECT_EQ(LastWhileOpen, (TRect{253, 0, 254, Bar->Height()}));
     EXPECT_EQ(Bar->ButtonCount(), 255);
     EXPECT_EQ(Bar->Buttons(254)->Width(), 0);
+}
+
+// As a user can type into the demonstration's width field: the buttons keep the bounds the bar
+// works out, however far off the window system's range, and Qt gets bounds it can represent.
+TEST_F(TaskBarLimitsTest, ButtonWidthsAtTheEndsOfTheRangeAreKeptWhileQtGetsWhatItCanShow) {
+    const int Widths[] = {INT_MIN, INT_MIN + 1, -1073741824, -1, 0, INT_MAX - 1, INT_MAX};
+    for (int Count : {2, 3}) {
+        FillTo(Count);
+        for (int Width : Widths) {
+            SCOPED_TRACE(std::to_string(Count) + " buttons of " + std::to_string(Width));
+            Bar->SetButtonWidth(Width);
+            const int Expected =
+                std::int64_t{Width} * Count > Bar->Width() ? Bar->Width() / Count : Width;
+            std::int32_t Left = 0;
+            for (int K = 0; K < Bar->ButtonCount(); ++K) {
+                THZTaskButton* Button = Bar->Buttons(K);
+                EXPECT_EQ(Button->Width(), Expected);
+                EXPECT_EQ(Button->Left(), Left);
+                Left = static_cast<std::int32_t>(std::int64_t{Left} + Expected);
+                const QRect Shown = Button->Widget()->geometry();
+                EXPECT_LE(std::abs(Shown.left()), 32767);
+                EXPECT_LE(Shown.width(), 32767);
+                EXPECT_GE(Shown.width(), 0);
+            }
+            Bar->Repaint();
+        }
+    }
 }
 
 TEST_F(TaskBarLimitsTest, WindowFreedWhileTheWarningIsOpenGetsNoButton) {

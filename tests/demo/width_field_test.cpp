@@ -6,7 +6,10 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QWidget>
 
+#include <climits>
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -166,5 +169,41 @@ const WidthCase kWidthCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(WidthField, WidthFieldSteps, ::testing::ValuesIn(kWidthCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Typed as it stands, with two or three children open: the buttons stand where the bar puts
+// them, however far outside the window system's range, and nothing overflows on the way to Qt.
+TEST_F(DemoTest, AWidthAtTheEndOfTheRangeReachesTheButtonsAsTyped) {
+    const struct {
+        int Children;
+        const char* Typed;
+        int Width;
+    } Cases[] = {{2, "-2147483648", INT_MIN}, {3, "-1073741824", -1073741824}};
+    TSpeedButton* NewChildButtons[] = {DemoMain->NewChildABtn, DemoMain->NewChildBBtn,
+                                       DemoMain->NewChildCBtn};
+    int Open = 0;
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Typed);
+        for (; Open < Case.Children; ++Open)
+            ASSERT_NE(ClickNewChild(NewChildButtons[Open]), nullptr);
+        QAbstractSpinBox* Field = WidthField();
+        QTest::mouseClick(Field, Qt::LeftButton, Qt::NoModifier, QPoint(8, Field->height() / 2));
+        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Field; }));
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Field, Case.Typed);
+        ProcessEvents();
+
+        ASSERT_EQ(Bar()->ButtonCount(), Case.Children);
+        EXPECT_EQ(Bar()->ButtonWidth(), Case.Width);
+        std::int32_t Left = 0;
+        for (int K = 0; K < Bar()->ButtonCount(); ++K) {
+            THZTaskButton* Button = Bar()->Buttons(K);
+            EXPECT_EQ(Button->Width(), Case.Width);
+            EXPECT_EQ(Button->Left(), Left);
+            Left = static_cast<std::int32_t>(std::int64_t{Left} + Case.Width);
+            EXPECT_LE(std::abs(Button->Widget()->x()), 32767);
+        }
+        Bar()->Repaint();
+    }
+}
 
 } // namespace

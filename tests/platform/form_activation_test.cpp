@@ -187,7 +187,9 @@ namespace {
 TEST(TopLevelActivation, AFormWithNothingFocusableIsActivatedWhenShown) {
     auto* Form = new TForm(Application);
     int Activations = 0;
-    Form->OnActivate = [&](TObject*) { ++Activations; };
+    Form->OnActivate = [&](TObject*) {
+        ++Activations;
+    };
     Form->SetBounds(300, 200, 200, 150);
     Form->Show();
     ActivateWindow(Form->Widget());

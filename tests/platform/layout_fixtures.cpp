@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -131,6 +132,9 @@ void TProbe::SetImages(TImageList* Value) {
 }
 
 void TProbe::SetNote(const String& Value) {
+    // As a setter refuses a value it cannot take.
+    if (Value == "refused")
+        throw std::invalid_argument("the note 'refused'");
     FNote = Value;
     Log.push_back(State("Note"));
 }

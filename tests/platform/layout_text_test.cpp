@@ -185,6 +185,13 @@ void PrintTo(const BadLayout& bad, std::ostream* out) {
     *out << bad.what;
 }
 
+std::string Repeated(std::string_view piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
 std::string NestedObjects(int depth) {
     std::string text;
     for (int i = 0; i < depth; ++i)
@@ -255,13 +262,10 @@ const BadLayout kBadLayouts[] = {
      "expected at most 256 nested objects but found 'object'"},
 };
 
-class LayoutTextErrors : public testing::TestWithParam<BadLayout> {};
-
-TEST_P(LayoutTextErrors, NameTheLayoutTheLineAndWhatWasExpected) {
-    const BadLayout& bad = GetParam();
+void ExpectLayoutError(const BadLayout& bad) {
     try {
         ParseLayout(bad.text, "TBAD");
-        FAIL() << "no error for: " << bad.what;
+        ADD_FAILURE() << "no error for: " << bad.what;
     } catch (const ELayoutError& error) {
         EXPECT_EQ(error.LayoutName(), "TBAD");
         EXPECT_EQ(error.Line(), bad.line);
@@ -270,6 +274,52 @@ TEST_P(LayoutTextErrors, NameTheLayoutTheLineAndWhatWasExpected) {
     }
 }
 
+class LayoutTextErrors : public testing::TestWithParam<BadLayout> {};
+
+TEST_P(LayoutTextErrors, NameTheLayoutTheLineAndWhatWasExpected) {
+    ExpectLayoutError(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(BadLayouts, LayoutTextErrors, testing::ValuesIn(kBadLayouts));
+
+// Made here rather than with the table: every test of the program would pay for their size.
+TEST(LayoutText, HostileLayoutsStopAtTheLineWhereTheyPassALimit) {
+    const BadLayout hostile[] = {
+        // Hostile layouts: each stops at the line where it passes a limit, without the cost of
+        // the whole of it.
+        {"10,000 nested objects", NestedObjects(10'000), 257,
+         "expected at most 256 nested objects but found 'object'"},
+        {"a string of 50 MB",
+         "object A: T\n  Caption = '" + std::string(50 << 20, 'x') + "'\nend\n", 2,
+         "expected a string of at most 65536 bytes but found a longer one"},
+        {"a string joined from pieces past the limit",
+         "object A: T\n  Caption = '" + std::string(40'000, 'x') + "' +\n    '" +
+             std::string(40'000, 'y') + "'\nend\n",
+         3, "expected a string of at most 65536 bytes but found a longer one"},
+        {"character code past the last code point", "object A: T\n  Caption = #1114112\nend\n", 2,
+         "expected a character code from #0 to #127 but found '#1114112'"},
+        {"character code beyond 64 bits",
+         "object A: T\n  Caption = #99999999999999999999999\nend\n", 2,
+         "expected a character code from #0 to #127 but found '#99999999999999999999999'"},
+        {"negative character code", "object A: T\n  Caption = #-1\nend\n", 2,
+         "expected a value but found character '#'"},
+        {"a set of 100,000 members",
+         "object A: T\n  Icons = [" + Repeated("a, ", 99'999) + "a]\nend\n", 2,
+         "expected a set of at most 64 members but found more"},
+        {"integer far beyond 64 bits",
+         "object A: T\n  Left = -123456789012345678901234567890\nend\n", 2,
+         "expected an integer from -9223372036854775808 to 9223372036854775807 but found "
+         "'-123456789012345678901234567890'"},
+        {"a name longer than anyone types", "object " + std::string(256, 'n') + ": T\nend\n", 1,
+         "expected a name of at most 255 characters but found one of 256"},
+        {"more entries than any form has",
+         "object A: T\n" + Repeated("  Left = 1\n", 100'000) + "end\n", 100'001,
+         "expected at most 100000 objects, properties and list items in all but found more"},
+    };
+    for (const BadLayout& bad : hostile) {
+        SCOPED_TRACE(bad.what);
+        ExpectLayoutError(bad);
+    }
+}
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Buttons.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -24,6 +25,12 @@ TMainForm* MainForm = nullptr;
 int main() {
     Application->Initialize();
     Application->CreateForm(MainForm);
+    // A program may also end without ever running its loop, after its windows have painted.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--never-run"))) {
+        MainForm->Show();
+        Application->ProcessMessages();
+        return 0;
+    }
     QTimer::singleShot(0, [] {
         auto* Child = new TForm(Application);
         Child->SetFormStyle(fsMDIChild);

@@ -1,7 +1,6 @@
 #include "random_event.h"
 
 #include "HZTaskBar.h"
-#include "known_faults.h"
 #include "random_keys.h"
 
 #include <algorithm>
@@ -112,7 +111,7 @@ std::string WidthText(Draw& D) {
         Text = std::to_string(D.Int32());
         break;
     }
-    return NearKnownGeometryOverflow(Text) ? "-2147483647" : Text;
+    return Text;
 }
 
 std::string TypedText(Draw& D) {
