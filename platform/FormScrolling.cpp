@@ -82,7 +82,7 @@ void TCustomForm::UpdateScrollBars() {
     for (auto [Orientation, Max, Page] :
          {std::tuple{Qt::Horizontal, Limit.X, View.X}, std::tuple{Qt::Vertical, Limit.Y, View.Y}}) {
         QScrollBar* Bar = Surface->ScrollBar(Orientation);
-        if (!Bar || Bar->maximum() == Max && Bar->pageStep() == std::max(1, Page))
+        if (!Bar || (Bar->maximum() == Max && Bar->pageStep() == std::max(1, Page)))
             continue;
         const QSignalBlocker Quiet(Bar);
         Bar->setRange(0, Max);
