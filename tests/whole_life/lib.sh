@@ -13,7 +13,6 @@ readonly MDI_AREA=(0 49 688 360)  # between the tool panel and the task bar
 readonly RESTING_PLACE=(600 444)  # on the status bar, where the mouse hovers over nothing
 
 mkdir -p "$WORK"
-touch "$WORK/started" # tells run_on_xvfb.sh that the X server came up
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
 

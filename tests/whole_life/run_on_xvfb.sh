@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# run_on_xvfb.sh SCENARIO.sh: runs a whole-life scenario on a virtual X server of its own.
-# Two servers started at once may pick the same display number, and one of them fails: the
-# scenario then never starts, and is tried again.
+# run_on_xvfb.sh SCENARIO.sh: runs a whole-life scenario on a virtual X server of its own. The
+# server picks a free display number itself and reports it once it takes connections
+# (-displayfd), so scenarios started side by side never share or race for a display.
 set -u
 scenario=$1
 rm -rf "${WORK:?}" # the screenshots of an earlier run
-for attempt in 1 2 3; do
-    rm -f "$WORK/started"
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$scenario"
-    status=$?
-    [ -e "$WORK/started" ] && exit "$status"
-    echo "the virtual X server did not start (attempt $attempt)" >&2
-    sleep $attempt
-done
-exit 1
+mkdir -p "$WORK"
+ready=$WORK/display-ready
+mkfifo "$ready"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>"$WORK/xvfb.log" &
+server=$!
+trap 'kill $server 2>/dev/null; wait $server 2>/dev/null' EXIT
+if ! read -r -t 30 display <"$ready" || [ -z "$display" ]; then
+    echo "the virtual X server did not start: $(cat "$WORK/xvfb.log")" >&2
+    exit 1
+fi
+DISPLAY=:$display bash "$scenario"
