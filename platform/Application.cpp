@@ -15,12 +15,6 @@
 
 namespace {
 
-String ExecutablePath() {
-    std::error_code Error;
-    const auto Path = std::filesystem::read_symlink("/proc/self/exe", Error);
-    return Error ? String("application") : Path.string();
-}
-
 TApplication TheApplication;
 
 } // namespace
@@ -28,13 +22,7 @@ TApplication TheApplication;
 TApplication* const Application = &TheApplication;
 
 TApplication::TApplication() : TComponent(nullptr), FIcon(std::make_unique<TIcon>()) {
-    detail::SetExceptionReporter([this](std::exception_ptr Error) {
-        try {
-            std::rethrow_exception(Error);
-        } catch (...) {
-            HandleException(this);
-        }
-    });
+    detail::SetExceptionReporter([this](std::exception_ptr Error) { ReportError(this, Error); });
 }
 
 // Reached during static destruction. A program that ended through Run has nothing left here.
@@ -67,7 +55,7 @@ void TApplication::Initialize() {
 String TApplication::Title() const {
     if (!FTitle.empty())
         return FTitle;
-    return std::filesystem::path(ExecutablePath()).stem().string();
+    return std::filesystem::path(detail::ExecutablePath()).stem().string();
 }
 
 void TApplication::SetMainForm(TCustomForm* Form) {
@@ -106,22 +94,23 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::HandleException(TObject* Sender) {
-    const std::exception_ptr Error = std::current_exception();
-    if (!Error)
-        return;
-    try {
-        std::rethrow_exception(Error);
-    } catch (const std::exception& E) {
+    if (const std::exception_ptr Error = std::current_exception())
+        ReportError(Sender, Error);
+}
+
+void TApplication::ReportError(TObject* Sender, std::exception_ptr Error) {
+    auto Report = [&](const std::exception& E) {
         if (OnException)
             OnException(Sender, E);
         else
             ShowException(E);
+    };
+    try {
+        std::rethrow_exception(Error);
+    } catch (const std::exception& E) {
+        Report(E);
     } catch (...) {
-        const std::runtime_error Unknown("An unknown error occurred");
-        if (OnException)
-            OnException(Sender, Unknown);
-        else
-            ShowException(Unknown);
+        Report(std::runtime_error("An unknown error occurred"));
     }
 }
 

@@ -58,6 +58,7 @@ protected:
 
 private:
     void SetMainForm(TCustomForm* Form);
+    void ReportError(TObject* Sender, std::exception_ptr Error);
 
     TCustomForm* FMainForm = nullptr;
     String FTitle;

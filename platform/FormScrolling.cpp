@@ -2,6 +2,7 @@
 #include "Forms.h"
 
 #include "detail/FormSurface.h"
+#include "detail/QtGeometry.h"
 
 #include <QScrollBar>
 
@@ -9,11 +10,9 @@
 
 namespace {
 
-// Qt's own bound on a widget's size: no scroll range needs to go further.
-constexpr long long MaxScrollRange = QWIDGETSIZE_MAX;
-
+// No widget reaches further than Qt is ever told, so no scroll range needs to.
 int ClampedReach(long long Reach) {
-    return static_cast<int>(std::clamp(Reach, 0LL, MaxScrollRange));
+    return static_cast<int>(std::clamp<long long>(Reach, 0, detail::kMaxWidgetExtent));
 }
 
 } // namespace
@@ -48,19 +47,24 @@ TPoint TCustomForm::ControlsReach() const {
     return {ClampedReach(Right + FScrollPosition.X), ClampedReach(Bottom + FScrollPosition.Y)};
 }
 
+detail::FormSurface& TCustomForm::Surface() const {
+    return static_cast<detail::FormSurface&>(*Widget());
+}
+
+bool TCustomForm::ScrollBarsNeedUpdate() const {
+    return (FAutoScroll && FFormStyle != fsMDIForm) || FScrollBarsShown ||
+           FScrollPosition != TPoint{};
+}
+
 void TCustomForm::UnalignedControlChanged() {
-    if (!IsLoading() && !IsDestroying() && (FAutoScroll || FScrollBarsShown))
+    if (!IsLoading() && !IsDestroying() && ScrollBarsNeedUpdate())
         Realign();
 }
 
 void TCustomForm::UpdateScrollBars() {
-    if (FUpdatingScrollBars)
-        return;
-    FUpdatingScrollBars = true;
     const bool Scrolls = FAutoScroll && FFormStyle != fsMDIForm;
     FScrollRange = Scrolls ? ControlsReach() : TPoint{};
-    auto* Surface = static_cast<detail::FormSurface*>(Widget());
-    const int Extent = Surface->ScrollBarExtent();
+    const int Extent = Surface().ScrollBarExtent();
     TPoint View{std::max(0, ClientWidth()), std::max(0, ClientHeight())};
     // Each bar takes room from the other direction, which may then need its bar too.
     bool Horizontal = FScrollRange.X > View.X;
@@ -76,19 +80,18 @@ void TCustomForm::UpdateScrollBars() {
     }
     FScrollView = View;
     FScrollBarsShown = Horizontal || Vertical;
-    Surface->ShowScrollBars(Horizontal, Vertical);
+    Surface().ShowScrollBars(Horizontal, Vertical);
     const TPoint Limit{Horizontal ? FScrollRange.X - View.X : 0,
                        Vertical ? FScrollRange.Y - View.Y : 0};
     for (auto [Orientation, Max, Page] :
          {std::tuple{Qt::Horizontal, Limit.X, View.X}, std::tuple{Qt::Vertical, Limit.Y, View.Y}}) {
-        QScrollBar* Bar = Surface->ScrollBar(Orientation);
+        QScrollBar* Bar = Surface().ScrollBar(Orientation);
         if (!Bar || (Bar->maximum() == Max && Bar->pageStep() == std::max(1, Page)))
             continue;
         const QSignalBlocker Quiet(Bar);
         Bar->setRange(0, Max);
         Bar->setPageStep(std::max(1, Page));
     }
-    FUpdatingScrollBars = false;
     ScrollTo({std::min(FScrollPosition.X, Limit.X), std::min(FScrollPosition.Y, Limit.Y)});
 }
 
@@ -108,7 +111,6 @@ void TCustomForm::ScrollTo(TPoint Position) {
     if (DeltaX == 0 && DeltaY == 0)
         return;
     FScrollPosition = Position;
-    FUpdatingScrollBars = true;
     DisableAlign();
     for (int I = 0; I < ControlCount(); ++I) {
         TControl* Control = Controls(I);
@@ -116,14 +118,12 @@ void TCustomForm::ScrollTo(TPoint Position) {
             Control->SetBounds(Control->Left() + DeltaX, Control->Top() + DeltaY, Control->Width(),
                                Control->Height());
     }
-    auto* Surface = static_cast<detail::FormSurface*>(Widget());
     for (auto [Orientation, Value] :
          {std::pair{Qt::Horizontal, Position.X}, std::pair{Qt::Vertical, Position.Y}}) {
-        if (QScrollBar* Bar = Surface->ScrollBar(Orientation)) {
+        if (QScrollBar* Bar = Surface().ScrollBar(Orientation)) {
             const QSignalBlocker Quiet(Bar);
             Bar->setValue(Value);
         }
     }
-    FUpdatingScrollBars = false;
     EnableAlign(); // the aligned controls follow the scrolled area
 }

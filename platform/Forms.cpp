@@ -59,8 +59,7 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     FIcon->OnChange = [this](TObject*) {
         ApplyIcon();
     };
-    static_cast<detail::FormSurface*>(Widget())->OnScrolled = [this](Qt::Orientation Direction,
-                                                                     int Position) {
+    Surface().OnScrolled = [this](Qt::Orientation Direction, int Position) {
         ScrollBarMoved(Direction == Qt::Horizontal, Position);
     };
     detail::AppEvents::WatchFormWindow(Widget(), this);
@@ -234,7 +233,7 @@ void TCustomForm::WindowGeometryChanged() {
 TRect TCustomForm::AlignControls(TRect Rect) {
     // The scroll bars that the controls' reach asks for take their share of the client area
     // before the aligned controls share the rest.
-    if (FAutoScroll || FScrollBarsShown) {
+    if (ScrollBarsNeedUpdate()) {
         UpdateScrollBars();
         Rect = AdjustClientRect();
     }

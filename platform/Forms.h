@@ -6,6 +6,9 @@
 #include "LayoutReader.h"
 #include "Registry.h" // RegisterFormClass, for the units that define forms
 
+namespace detail {
+class FormSurface;
+}
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -120,8 +123,13 @@ private:
     void PlaceAsDefaultMDIChild();
     void ApplyWindowState();
     void ApplyIcon();
+    // Whether a realignment may show, hide or move the scroll bars: an MDI parent never scrolls,
+    // and only a form that scrolls or has scrolled needs its bars looked at.
+    bool ScrollBarsNeedUpdate() const;
     // Shows the scroll bars that the controls' reach needs and keeps the position within it.
+    // Runs inside a realignment only, which never nests.
     void UpdateScrollBars();
+    detail::FormSurface& Surface() const;
     TPoint ControlsReach() const;
     // Scrolling moves the controls: their Left and Top change by the distance scrolled.
     void ScrollTo(TPoint Position);
@@ -144,7 +152,6 @@ private:
     bool FSyncingGeometry = false;
     unsigned FActivations = 0;
     bool FAutoScroll = true;
-    bool FUpdatingScrollBars = false;
     bool FScrollBarsShown = false;
     TPoint FScrollPosition;
     TPoint FScrollRange; // how far the controls reach, scrolled back to position 0

@@ -19,15 +19,18 @@ std::vector<std::string> ReadCommandLine() {
         Arguments.emplace_back(Raw, Start, End - Start);
         Start = End + 1;
     }
-    if (Arguments.empty()) {
-        std::error_code Error;
-        const auto Executable = std::filesystem::read_symlink("/proc/self/exe", Error);
-        Arguments.push_back(Error ? std::string("application") : Executable.string());
-    }
+    if (Arguments.empty())
+        Arguments.push_back(ExecutablePath());
     return Arguments;
 }
 
 } // namespace
+
+std::string ExecutablePath() {
+    std::error_code Error;
+    const auto Executable = std::filesystem::read_symlink("/proc/self/exe", Error);
+    return Error ? std::string("application") : Executable.string();
+}
 
 ProgramArguments::ProgramArguments() : FArguments(ReadCommandLine()) {
     for (std::string& Argument : FArguments)

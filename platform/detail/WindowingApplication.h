@@ -11,6 +11,9 @@
 
 namespace detail {
 
+// The running program's executable file, or "application" when the system does not say.
+std::string ExecutablePath();
+
 // The program's arguments as the system started it, kept alive for as long as Qt may read them.
 class ProgramArguments {
 public:
