@@ -1,9 +1,11 @@
 #include "HZTPDemo.h"
 
-#include "Application.h"
 #include "demo_child.h"
+#include <rizeriveva/app/Application.h>
 
 #include <array>
+
+namespace demo {
 
 TDemoMain* DemoMain = nullptr;
 
@@ -45,3 +47,5 @@ static const auto Registered =
         .Handler("FlatButtonsChkClick", &TDemoMain::FlatButtonsChkClick)
         .Handler("HotGlyphsChkClick", &TDemoMain::HotGlyphsChkClick)
         .Handler("CreateNewChild", &TDemoMain::CreateNewChild);
+
+} // namespace demo

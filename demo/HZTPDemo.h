@@ -3,14 +3,18 @@
 // The main window of the demonstration: an MDI parent with a tool panel, a status bar and
 // the task bar directly above it.
 
-#include "Buttons.h"
-#include "ComCtrls.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "HZTaskBar.h"
-#include "ImgList.h"
-#include "Spin.h"
-#include "StdCtrls.h"
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/component/HZTaskBar.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/graphics/ImgList.h>
+#include <rizeriveva/stdctrls/ComCtrls.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
+#include <rizeriveva/stdctrls/Spin.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
+
+namespace demo {
+
+using namespace rizeriveva;
 
 class TDemoMain : public TForm {
 public:
@@ -38,3 +42,5 @@ public:
 
 // The one main window, set before its construction begins and never changed afterwards.
 extern TDemoMain* DemoMain;
+
+} // namespace demo

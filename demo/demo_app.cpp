@@ -1,9 +1,11 @@
-#include "Application.h"
 #include "HZTPDemo.h"
 
+#include <rizeriveva/app/Application.h>
+
 int main() {
+    using rizeriveva::Application;
     Application->Initialize();
-    Application->CreateForm(DemoMain);
+    Application->CreateForm(demo::DemoMain);
     Application->Run();
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "HZTPDemo.h"
 
+namespace demo {
+
 TDemoChild* TDemoChild::CreateChild(TComponent* AOwner, const String& ACaption, int AImageIndex) {
     auto* Child = new TDemoChild(AOwner, ACaption, AImageIndex);
     Child->AfterConstruction(); // shown and activated only now, after its registration
@@ -29,3 +31,5 @@ void TDemoChild::FormClose(TObject* Sender, TCloseAction& Action) {
 static const auto Registered = RegisterFormClass<TDemoChild>("TDemoChild")
                                    .Handler("FormActivate", &TDemoChild::FormActivate)
                                    .Handler("FormClose", &TDemoChild::FormClose);
+
+} // namespace demo

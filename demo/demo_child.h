@@ -3,8 +3,12 @@
 // A document window of the demonstration: an MDI child that registers itself with the main
 // window's task bar.
 
-#include "Forms.h"
-#include "StdCtrls.h"
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
+
+namespace demo {
+
+using namespace rizeriveva;
 
 class TDemoChild : public TForm {
 public:
@@ -21,3 +25,5 @@ public:
 private:
     TDemoChild(TComponent* AOwner, const String& ACaption, int AImageIndex);
 };
+
+} // namespace demo

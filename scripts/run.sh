@@ -4,13 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Only the program and what it needs, not the test suites.
+bash scripts/build.sh build/normal --target demo_app -DCMAKE_BUILD_TYPE=RelWithDebInfo
 app=build/normal/demo/demo_app
 
 if [ -n "${DISPLAY:-}" ] && xwininfo -root >/dev/null 2>&1; then
     exec "$app"
 fi
 
+cmake --build build/normal --target screen_grab >/dev/null
 shot=$PWD/build/demo-startup.png
 echo "No display to show the demonstration on: starting it on a virtual X server (Xvfb)."
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

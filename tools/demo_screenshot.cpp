@@ -1,7 +1,7 @@
 // Renders the demonstration with a few child windows open into a PNG, for the README:
 // QT_QPA_PLATFORM=offscreen demo_screenshot FILE.png
-#include "Application.h"
 #include "HZTPDemo.h"
+#include <rizeriveva/app/Application.h>
 
 #include <QApplication>
 #include <QPixmap>
@@ -9,6 +9,9 @@
 #include <QWidget>
 
 #include <cstdio>
+
+using namespace rizeriveva;
+using namespace demo;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

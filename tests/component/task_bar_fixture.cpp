@@ -1,5 +1,7 @@
 #include "task_bar_fixture.h"
 
+using namespace rizeriveva;
+
 TColor ColourOf(const TBitmap& Picture) {
     if (Picture.Empty())
         return clNone;

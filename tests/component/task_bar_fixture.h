@@ -3,12 +3,14 @@
 // A shown, active host form with a task bar along its bottom edge, windows to register with
 // it, and pictures that tell themselves apart by their colour.
 
-#include "HZTaskBar.h"
 #include "gui_test.h"
+#include <rizeriveva/component/HZTaskBar.h>
 
 #include <initializer_list>
 #include <memory>
 #include <vector>
+
+using namespace rizeriveva;
 
 // The colour a button shows, or clNone when it shows no picture.
 TColor ShownColour(const THZTaskButton* Button);

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using namespace rizeriveva;
+
 namespace {
 
 // A window as a program would write one: it registers itself while it is being constructed

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+using namespace rizeriveva;
+
 namespace {
 
 class TaskBarImagesTest : public TaskBarTest {

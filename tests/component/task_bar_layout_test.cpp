@@ -1,9 +1,11 @@
-#include "HZTaskBar.h"
-#include "LayoutReader.h"
-#include "LayoutWriter.h"
 #include "gui_test.h"
+#include <rizeriveva/component/HZTaskBar.h>
+#include <rizeriveva/layouts/LayoutReader.h>
+#include <rizeriveva/layouts/LayoutWriter.h>
 
 #include <map>
+
+using namespace rizeriveva;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace rizeriveva;
+
 namespace {
 
 class TaskBarLifetimeTest : public TaskBarTest {

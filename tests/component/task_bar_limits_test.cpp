@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace rizeriveva;
+
 namespace {
 
 const QString Warning = "Too many windows to display taskbar button";

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace rizeriveva;
+
 namespace {
 
 std::vector<TForm*> WindowsOf(const RIZErivEva* Bar) {

@@ -6,6 +6,8 @@
 
 #include <ostream>
 
+using namespace rizeriveva;
+
 namespace {
 
 enum class WindowKind { MDIChild, TopLevel };

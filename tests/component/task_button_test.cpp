@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+using namespace rizeriveva;
+
 namespace {
 
 constexpr TColor Regular = clRed;

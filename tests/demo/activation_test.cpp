@@ -8,6 +8,9 @@
 #include <functional>
 #include <ostream>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 struct ActivationCase {

@@ -1,9 +1,12 @@
 // A child dragged smaller than its text scrolls; its memo keeps its own rules.
 #include "demo_fixture.h"
-#include "detail/FormSurface.h"
+#include <rizeriveva/forms/detail/FormSurface.h>
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
+
+using namespace rizeriveva;
+using namespace demo;
 
 namespace {
 

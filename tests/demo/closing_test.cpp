@@ -4,6 +4,9 @@
 
 #include <ostream>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 struct CloseCase {

@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace rizeriveva;
+using namespace demo;
+
 void DemoProgramTest::TearDown() {
     GuiTest::TearDown();
     DemoMain = nullptr;

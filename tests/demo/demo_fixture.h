@@ -11,6 +11,9 @@
 
 #include <vector>
 
+using namespace rizeriveva;
+using namespace demo;
+
 class QAbstractSpinBox;
 
 // Leaves no main window behind: every form goes, and DemoMain no longer points at one.

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <ostream>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 constexpr int PanelHeight = 49;

@@ -8,6 +8,9 @@
 #include <ostream>
 #include <set>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 QImage Comparable(const QImage* Image) {

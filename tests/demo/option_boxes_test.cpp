@@ -6,6 +6,9 @@
 
 #include <ostream>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 struct BoxCase {

@@ -5,6 +5,9 @@
 
 #include <ostream>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 // Records, in order, which of the components it watches were destroyed.

@@ -2,6 +2,9 @@
 
 #include <QAbstractSpinBox>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 using StartUp = DemoProgramTest;

@@ -13,6 +13,9 @@
 #include <ostream>
 #include <vector>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 // What the user does in one step: a key where the focus is, a click on an arrow button, or a

@@ -5,6 +5,9 @@
 
 #include <ostream>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 struct StateCase {

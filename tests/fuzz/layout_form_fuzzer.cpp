@@ -2,16 +2,16 @@
 // shown (and painted) and destroyed, or its construction fails with a layout error and leaves
 // nothing behind. The form class has the handlers the demonstration's layouts name, so those
 // layouts, with their root class renamed, are seeds.
-#include "Application.h"
-#include "Buttons.h"
-#include "ComCtrls.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "HZTaskBar.h"
-#include "HZTaskButton.h"
-#include "ImgList.h"
-#include "Spin.h"
-#include "StdCtrls.h"
+#include <rizeriveva/app/Application.h>
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/component/HZTaskBar.h>
+#include <rizeriveva/component/HZTaskButton.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/graphics/ImgList.h>
+#include <rizeriveva/stdctrls/ComCtrls.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
+#include <rizeriveva/stdctrls/Spin.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <QApplication>
 #include <QOpenGLContext>
@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <string>
 #include <typeinfo>
+
+using namespace rizeriveva;
 
 namespace {
 

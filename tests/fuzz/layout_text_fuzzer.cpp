@@ -1,7 +1,7 @@
 // Fuzz target: a stored layout's text. Whatever the bytes, reading either fails with a layout
 // error or gives a tree that the writer writes and the reader reads back unchanged, and whose
 // written text is written again the same.
-#include "LayoutText.h"
+#include <rizeriveva/layouts/LayoutText.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+using namespace rizeriveva;
 
 namespace {
 

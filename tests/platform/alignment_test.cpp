@@ -1,12 +1,14 @@
-#include "ExtCtrls.h"
-#include "Forms.h"
 #include "gui_test.h"
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <QMdiArea>
 #include <QWidget>
 
 #include <ostream>
 #include <tuple>
+
+using namespace rizeriveva;
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+using namespace rizeriveva;
+
 namespace {
 
 class ApplicationEnd : public GuiTest {

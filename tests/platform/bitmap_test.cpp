@@ -1,6 +1,6 @@
-#include "Graphics.h"
-#include "ImgList.h"
-#include "detail/QtGraphics.h"
+#include <rizeriveva/graphics/Graphics.h>
+#include <rizeriveva/graphics/ImgList.h>
+#include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+using namespace rizeriveva;
 
 namespace {
 

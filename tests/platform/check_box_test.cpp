@@ -1,12 +1,14 @@
-#include "Forms.h"
-#include "StdCtrls.h"
 #include "gui_test.h"
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <QCheckBox>
 #include <QTest>
 #include <QWidget>
 
 #include <vector>
+
+using namespace rizeriveva;
 
 namespace {
 

@@ -1,13 +1,15 @@
 // An error that a handler lets escape while Qt dispatches an event stops at the application's
 // exception handler, and the program goes on.
-#include "Buttons.h"
-#include "Forms.h"
-#include "detail/AppEvents.h"
 #include "gui_test.h"
 #include "layout_fixtures.h"
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/forms/detail/AppEvents.h>
 
 #include <any>
 #include <stdexcept>
+
+using namespace rizeriveva;
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <ostream>
 
+using namespace rizeriveva;
+
 namespace {
 
 class FormActivation : public GuiTest {

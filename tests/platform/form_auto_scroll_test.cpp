@@ -1,13 +1,15 @@
 // A form whose client area is smaller than its controls scrolls them; one big enough shows no
 // scroll bars.
-#include "ExtCtrls.h"
-#include "detail/FormSurface.h"
 #include "mdi_forms.h"
+#include <rizeriveva/forms/detail/FormSurface.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <QScrollBar>
 #include <QTest>
 
 #include <ostream>
+
+using namespace rizeriveva;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <ostream>
 
+using namespace rizeriveva;
+
 namespace {
 
 class FormClose : public GuiTest {

@@ -4,12 +4,14 @@
 #include "gui_test.h"
 #include "layout_fixtures.h"
 
-#include "detail/QtGeometry.h"
+#include <rizeriveva/core/detail/QtGeometry.h>
 
 #include <QMdiArea>
 #include <QWidget>
 
 #include <string>
+
+using namespace rizeriveva;
 
 namespace {
 

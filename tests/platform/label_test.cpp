@@ -1,8 +1,8 @@
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "StdCtrls.h"
-#include "detail/QtGraphics.h"
 #include "gui_test.h"
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/graphics/detail/QtGraphics.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <ostream>
+
+using namespace rizeriveva;
 
 void PrintTo(const QSize& Size, std::ostream* Out) {
     *Out << Size.width() << " x " << Size.height();

@@ -1,6 +1,8 @@
 #include "gui_test.h"
 #include "layout_fixtures.h"
 
+using namespace rizeriveva;
+
 namespace {
 
 // A form class with no fields, and two handlers of different kinds.

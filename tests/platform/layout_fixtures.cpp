@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace rizeriveva;
+
 namespace {
 
 void WriteFile(const QString& Path, const char* Text) {

@@ -4,15 +4,17 @@
 // probe component registered from outside the platform, and a form class with every kind of
 // control, field and handler.
 
-#include "Buttons.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "ImgList.h"
-#include "Spin.h"
-#include "StdCtrls.h"
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/graphics/ImgList.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
+#include <rizeriveva/stdctrls/Spin.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <string>
 #include <vector>
+
+using namespace rizeriveva;
 
 // Holds "glyph.xpm" (32 x 16, two glyphs), "a.xpm" and "b.xpm" (16 x 16), "notes.txt" (no
 // picture). Lives until the tests end.

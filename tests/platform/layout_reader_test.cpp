@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+using namespace rizeriveva;
+
 namespace {
 
 class LayoutReader : public GuiTest {

@@ -1,4 +1,4 @@
-#include "LayoutText.h"
+#include <rizeriveva/layouts/LayoutText.h>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+
+using namespace rizeriveva;
 
 using namespace std::string_literals;
 

@@ -1,7 +1,9 @@
-#include "LayoutWriter.h"
+#include <rizeriveva/layouts/LayoutWriter.h>
 
 #include "gui_test.h"
 #include "layout_fixtures.h"
+
+using namespace rizeriveva;
 
 namespace {
 

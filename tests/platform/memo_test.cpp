@@ -1,6 +1,6 @@
-#include "Forms.h"
-#include "StdCtrls.h"
 #include "gui_test.h"
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using namespace rizeriveva;
 
 namespace {
 

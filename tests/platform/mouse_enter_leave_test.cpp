@@ -1,11 +1,13 @@
-#include "Buttons.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
 #include "gui_test.h"
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+using namespace rizeriveva;
 
 namespace {
 

@@ -3,15 +3,15 @@
 // failure, and every build checks that what reaches Qt is something a window system can show.
 #include "gui_test.h"
 
-#include "Buttons.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "ImgList.h"
-#include "SpeedButtonLook.h"
-#include "Spin.h"
-#include "StdCtrls.h"
-#include "detail/QtGeometry.h"
-#include "detail/QtGraphics.h"
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/buttons/SpeedButtonLook.h>
+#include <rizeriveva/core/detail/QtGeometry.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/graphics/ImgList.h>
+#include <rizeriveva/graphics/detail/QtGraphics.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
+#include <rizeriveva/stdctrls/Spin.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <QWidget>
 
@@ -19,6 +19,8 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+
+using namespace rizeriveva;
 
 namespace {
 

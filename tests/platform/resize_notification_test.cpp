@@ -1,6 +1,6 @@
-#include "ExtCtrls.h"
-#include "Forms.h"
 #include "gui_test.h"
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <QWidget>
 
@@ -8,6 +8,8 @@
 #include <ostream>
 #include <utility>
 #include <vector>
+
+using namespace rizeriveva;
 
 namespace {
 

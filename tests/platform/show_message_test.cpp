@@ -1,5 +1,7 @@
-#include "Dialogs.h"
 #include "gui_test.h"
+#include <rizeriveva/app/Dialogs.h>
+
+using namespace rizeriveva;
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "Buttons.h"
-#include "Forms.h"
 #include "gui_test.h"
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/forms/Forms.h>
 
 #include <QImage>
 #include <QWidget>
+
+using namespace rizeriveva;
 
 namespace {
 

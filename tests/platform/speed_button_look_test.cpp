@@ -1,8 +1,10 @@
-#include "Buttons.h"
-#include "SpeedButtonLook.h"
 #include "gui_test.h"
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/buttons/SpeedButtonLook.h>
 
 #include <ostream>
+
+using namespace rizeriveva;
 
 namespace {
 

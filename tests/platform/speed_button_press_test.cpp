@@ -1,14 +1,16 @@
-#include "Buttons.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "detail/AppEvents.h"
 #include "gui_test.h"
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/forms/detail/AppEvents.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <QTest>
 
 #include <functional>
 #include <ostream>
 #include <string>
+
+using namespace rizeriveva;
 
 namespace {
 

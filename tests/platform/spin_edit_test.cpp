@@ -1,13 +1,15 @@
-#include "Forms.h"
-#include "Spin.h"
-#include "StdCtrls.h"
 #include "gui_test.h"
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/Spin.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 
 #include <vector>
+
+using namespace rizeriveva;
 
 namespace {
 

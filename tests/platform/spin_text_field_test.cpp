@@ -1,4 +1,4 @@
-#include "detail/SpinTextField.h"
+#include <rizeriveva/stdctrls/detail/SpinTextField.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +16,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace rizeriveva;
 
 namespace {
 

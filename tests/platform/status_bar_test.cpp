@@ -1,11 +1,13 @@
-#include "ComCtrls.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
 #include "gui_test.h"
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/ComCtrls.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <QSizeGrip>
 #include <QTest>
 #include <QWidget>
+
+using namespace rizeriveva;
 
 namespace {
 

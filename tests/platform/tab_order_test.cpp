@@ -1,9 +1,9 @@
-#include "Buttons.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "Spin.h"
-#include "StdCtrls.h"
 #include "gui_test.h"
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
+#include <rizeriveva/stdctrls/Spin.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <QApplication>
 #include <QRect>
@@ -11,6 +11,8 @@
 
 #include <type_traits>
 #include <vector>
+
+using namespace rizeriveva;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <ostream>
 
+using namespace rizeriveva;
+
 namespace {
 
 struct StateCase {

@@ -2,11 +2,13 @@
 // windowing system's application from the program's command line, a form with an MDI child
 // that paints a down speed button (the checkerboard fills Qt's own caches), the main form
 // closed, the end. Passes when the process exits 0 with no error on the way out.
-#include "Application.h"
-#include "Buttons.h"
+#include <rizeriveva/app/Application.h>
+#include <rizeriveva/buttons/Buttons.h>
 
 #include <QCoreApplication>
 #include <QTimer>
+
+using namespace rizeriveva;
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 
+using namespace rizeriveva;
+
 namespace {
 
 // Delta debugging a crowded bar replays hundreds of windows for every try.

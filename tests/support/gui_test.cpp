@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+using namespace rizeriveva;
+
 void GuiTest::TearDown() {
     ResetApplication();
 }

@@ -2,8 +2,8 @@
 
 // Shared helpers for tests that drive real widgets headless.
 
-#include "Application.h"
-#include "Controls.h"
+#include <rizeriveva/app/Application.h>
+#include <rizeriveva/controls/Controls.h>
 
 #include <QPoint>
 #include <QString>
@@ -13,6 +13,8 @@
 #include <memory>
 #include <ostream>
 #include <vector>
+
+using namespace rizeriveva;
 
 class QWidget;
 

@@ -4,15 +4,17 @@
 // main form with a tool panel that holds a focusable editor, and MDI children made by a named
 // constructor that completes construction afterwards.
 
-#include "Application.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
 #include "gui_test.h"
+#include <rizeriveva/app/Application.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
 #include <vector>
+
+using namespace rizeriveva;
 
 // Which form raised OnActivate, by caption, in order.
 using TActivationLog = std::vector<String>;

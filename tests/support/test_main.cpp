@@ -1,6 +1,8 @@
-#include "detail/WindowingApplication.h"
+#include <rizeriveva/app/detail/WindowingApplication.h>
 
 #include <gtest/gtest.h>
+
+using namespace rizeriveva;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <sstream>
 
+using namespace rizeriveva;
+using namespace demo;
+
 // Learns of each child's destruction.
 class DemoInvariants::Watcher : public TComponent {
 public:

@@ -5,13 +5,15 @@
 // button refers to a window that is closed or gone, the bar holds at most 256 buttons, and
 // every button stands where the bar's last arrangement put it.
 
-#include "Forms.h"
-#include "HZTaskBar.h"
+#include <rizeriveva/component/HZTaskBar.h>
+#include <rizeriveva/forms/Forms.h>
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+
+using namespace rizeriveva;
 
 class MessageBoxAnswerer;
 

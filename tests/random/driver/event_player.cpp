@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QTest>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 // The children a user can reach: shown, not yet closed away.

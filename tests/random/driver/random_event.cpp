@@ -1,13 +1,15 @@
 #include "random_event.h"
 
-#include "HZTaskBar.h"
 #include "random_keys.h"
+#include <rizeriveva/component/HZTaskBar.h>
 
 #include <algorithm>
 #include <array>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+
+using namespace rizeriveva;
 
 namespace {
 

@@ -6,6 +6,9 @@
 
 #include <exception>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 void StartDemo() {

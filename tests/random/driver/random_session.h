@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+using namespace rizeriveva;
+
 struct SessionFault {
     // The event after which the fault showed; -1 for the start-up.
     int EventIndex = -1;

@@ -8,6 +8,9 @@
 #include <functional>
 #include <ostream>
 
+using namespace rizeriveva;
+using namespace demo;
+
 namespace {
 
 // Each kind of event does to the demonstration what its user would see it do; a random

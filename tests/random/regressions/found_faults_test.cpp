@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+using namespace rizeriveva;
+
 namespace {
 
 // Event lists that random sessions once found failing, shrunk, kept so that the faults stay

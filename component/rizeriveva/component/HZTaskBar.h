@@ -1,0 +1,78 @@
+#pragma once
+
+// A panel along the bottom edge of a window with one push button per registered window, laid
+// out in one row from the left, the active window's button pressed.
+
+#include <rizeriveva/component/HZTaskButton.h>
+#include <rizeriveva/graphics/ImgList.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
+
+#include <array>
+#include <cstdint>
+
+namespace rizeriveva {
+
+class RIZErivEva : public TPanel {
+public:
+    static constexpr int MaxButtons = 256;
+    // From this button on, adding one warns that the bar is running out of room.
+    static constexpr int FirstCrowdedButton = 255;
+
+    explicit RIZErivEva(TComponent* AOwner);
+
+    // Every call adds a button, also for a window that has one. A null window is ignored.
+    // With all slots in use the warning is shown and the button refused.
+    void AddButton(TCustomForm* AForm, const String& ACaption, std::int32_t AImageIndex);
+    // Frees every button of the window; the others keep their places until the next
+    // arrangement.
+    void RemoveButton(TCustomForm* AForm);
+    // Shows the window's buttons pressed; the group raises the one pressed before.
+    void PressButton(TCustomForm* AForm);
+
+    void ArrangeButtons();
+    void FitButtonHeights();
+
+    bool FlatButtons() const { return FFlatButtons; }
+    void SetFlatButtons(bool Value);
+    TImageList* Images() const { return FImages; }
+    TImageList* HotImages() const { return FHotImages; }
+    // Index 0 sets HotImages, any other Images; both pictures of every button are fetched again.
+    void SetImageList(int Index, TImageList* Value);
+    void SetImages(TImageList* Value) { SetImageList(1, Value); }
+    void SetHotImages(TImageList* Value) { SetImageList(0, Value); }
+    int ButtonWidth() const { return FButtonWidth; }
+    void SetButtonWidth(int Value);
+    bool UseHotGlyphs() const { return FUseHotGlyphs; }
+    void SetUseHotGlyphs(bool Value);
+
+    // The slots in use, oldest first, counted from 0; another index throws std::out_of_range.
+    int ButtonCount() const { return FButtonCount; }
+    THZTaskButton* Buttons(int Index) const;
+    std::int32_t ImageIndexes(int Index) const;
+
+protected:
+    void Resize() override;
+    // Drops the buttons of a window and the image lists that are destroyed behind our back.
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    void CheckSlot(int Index) const;
+    void FetchPictures(std::int32_t ImageIndex, TBitmap& Regular, TBitmap& Hot) const;
+    bool Holds(const TComponent* AComponent) const;
+    // Frees the window's buttons and closes up the table behind them.
+    void DropButtonsOf(const TComponent* AWindow);
+    // A button freed by someone else leaves its slot.
+    void ForgetButton(const TComponent* AButton);
+
+    std::int32_t FButtonCount = 0;
+    std::int32_t FNextLeft = 0;
+    std::array<THZTaskButton*, MaxButtons> FButtons{};
+    std::array<std::int32_t, MaxButtons> FImageIndexes{};
+    bool FFlatButtons = false;
+    TImageList* FImages = nullptr;
+    TImageList* FHotImages = nullptr;
+    bool FUseHotGlyphs = false;
+    std::int32_t FButtonWidth = 0;
+};
+
+} // namespace rizeriveva

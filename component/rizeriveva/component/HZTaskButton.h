@@ -1,0 +1,45 @@
+#pragma once
+
+// The push button that a task bar shows for one registered window.
+
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/forms/Forms.h>
+
+#include <memory>
+
+namespace rizeriveva {
+
+class THZTaskButton : public TSpeedButton {
+public:
+    // A null picture means "no picture given" and leaves the stored one empty. Pictures are
+    // copied; the caller keeps its bitmaps. The caller sets the parent afterwards, and frees the
+    // button before AForm goes (the task bar does both).
+    static THZTaskButton* CreateTaskButton(TComponent* AOwner, TCustomForm* AForm, int ALeft,
+                                           const String& ACaption, const TBitmap* ARegular,
+                                           const TBitmap* AHot, bool AFlat, bool AUseHot);
+    ~THZTaskButton() override;
+
+    // Replaces the stored pictures that are given and shows the new regular one at once,
+    // hovered or not.
+    void SetGlyphs(const TBitmap* ARegular, const TBitmap* AHot);
+    TCustomForm* Form() const { return FForm; }
+    // Read at the next enter or leave; the picture shown now stays.
+    void SetUseHotGlyph(bool Value) { FUseHotGlyph = Value; }
+    bool UseHotGlyph() const { return FUseHotGlyph; }
+
+    void CMMouseEnter(TControl* Source) override;
+    void CMMouseLeave(TControl* Source) override;
+    // Brings the window back: shown, in front, active, in the normal state.
+    void Click() override;
+
+private:
+    THZTaskButton(TComponent* AOwner, TCustomForm* AForm, int ALeft, const String& ACaption,
+                  const TBitmap* ARegular, const TBitmap* AHot, bool AFlat, bool AUseHot);
+
+    std::unique_ptr<TBitmap> FHotGlyph;
+    std::unique_ptr<TBitmap> FRegularGlyph;
+    TCustomForm* FForm = nullptr;
+    bool FUseHotGlyph = false;
+};
+
+} // namespace rizeriveva

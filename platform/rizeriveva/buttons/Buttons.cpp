@@ -1,0 +1,374 @@
+#include <rizeriveva/buttons/Buttons.h>
+
+#include <rizeriveva/core/detail/EventBoundary.h>
+#include <rizeriveva/core/detail/QtGeometry.h>
+#include <rizeriveva/forms/detail/AppEvents.h>
+#include <rizeriveva/graphics/detail/QtGraphics.h>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <qdrawutil.h>
+
+namespace rizeriveva {
+
+namespace {
+
+QString MnemonicFree(const QString& Caption) {
+    QString Text;
+    for (qsizetype I = 0; I < Caption.size(); ++I) {
+        if (Caption[I] == u'&' && I + 1 < Caption.size())
+            ++I;
+        Text += Caption[I];
+    }
+    return Text;
+}
+
+class SpeedButtonWidget : public QWidget {
+public:
+    explicit SpeedButtonWidget(TSpeedButton& Button) : FButton(Button) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover, false);
+    }
+
+    void GlyphChanged() {
+        FPictures.clear();
+        update();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* Event) override {
+        const QPoint At = Event->position().toPoint();
+        if (Event->button() == Qt::LeftButton)
+            detail::Guarded([&] { FButton.MouseDown(At.x(), At.y()); });
+    }
+    void mouseDoubleClickEvent(QMouseEvent* Event) override { mousePressEvent(Event); }
+    void mouseMoveEvent(QMouseEvent* Event) override {
+        const QPoint At = Event->position().toPoint();
+        detail::Guarded([&] { FButton.MouseMove(At.x(), At.y()); });
+    }
+    void mouseReleaseEvent(QMouseEvent* Event) override {
+        const QPoint At = Event->position().toPoint();
+        if (Event->button() == Qt::LeftButton)
+            detail::Guarded([&] { FButton.MouseUp(At.x(), At.y()); });
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter Painter(this);
+        const TSpeedButtonLook Look = FButton.Look();
+        const QColor Face = detail::ToQColor(FButton.Color());
+        const QRect Bounds = rect();
+        switch (Look.Frame) {
+        case TButtonFrame::PushButton:
+        case TButtonFrame::PushButtonPressed: {
+            QStyleOptionButton Option;
+            Option.initFrom(this);
+            Option.rect = Bounds;
+            Option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+            Option.state |= Look.Frame == TButtonFrame::PushButtonPressed ? QStyle::State_Sunken
+                                                                          : QStyle::State_Raised;
+            style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &Painter, this);
+            break;
+        }
+        case TButtonFrame::ThinRaised:
+        case TButtonFrame::ThinSunken:
+            if (Look.FillFace)
+                Painter.fillRect(Bounds, Face);
+            qDrawShadePanel(&Painter, Bounds, palette(), Look.Frame == TButtonFrame::ThinSunken, 1);
+            break;
+        case TButtonFrame::None:
+            if (Look.FillFace)
+                Painter.fillRect(Bounds, Face);
+            break;
+        }
+        if (Look.Checkerboard) {
+            const QRect Inner = Bounds.adjusted(2, 2, -2, -2);
+            Painter.fillRect(Inner, Face);
+            Painter.fillRect(Inner, QBrush(palette().color(QPalette::Light), Qt::Dense4Pattern));
+        }
+
+        const QPixmap Picture = CurrentPicture();
+        const QString Caption = QString::fromStdString(FButton.Caption());
+        const QString Text = MnemonicFree(Caption);
+        const QFontMetrics Metrics(font());
+        const TPoint TextSize =
+            Text.isEmpty() ? TPoint{} : TPoint{Metrics.horizontalAdvance(Text), Metrics.height()};
+        const TSpeedButtonContent Content = LayoutSpeedButtonContent(
+            width(), height(), {Picture.width(), Picture.height()}, TextSize, FButton.Layout(),
+            FButton.Margin(), FButton.Spacing(), Look.ContentOffset);
+        if (!Picture.isNull())
+            Painter.drawPixmap(detail::WidgetGeometry(Content.GlyphOrigin.X, Content.GlyphOrigin.Y,
+                                                      Picture.width(), Picture.height()),
+                               Picture);
+        if (!Text.isEmpty()) {
+            const QRect TextRect = detail::WidgetGeometry(
+                Content.TextOrigin.X, Content.TextOrigin.Y, TextSize.X, TextSize.Y);
+            Painter.setPen(FButton.Enabled()
+                               ? detail::ToQColor(FButton.Font()->Color())
+                               : palette().color(QPalette::Disabled, QPalette::WindowText));
+            style()->drawItemText(&Painter, TextRect, Qt::AlignCenter | Qt::TextShowMnemonic,
+                                  palette(), FButton.Enabled(), Caption);
+        }
+    }
+
+private:
+    // The part of the glyph for the present state: up, disabled, clicked, down. A part the
+    // glyph lacks falls back to the first; a missing disabled part is derived from it.
+    QPixmap CurrentPicture() {
+        const TBitmap& Glyph = *FButton.Glyph();
+        if (Glyph.Empty())
+            return {};
+        if (FPictures.isEmpty()) {
+            const QPixmap Whole = detail::MaskedPixmap(Glyph);
+            const int Parts = std::max(1, std::min(FButton.NumGlyphs(), 4));
+            const int PartWidth = Whole.width() / Parts;
+            for (int I = 0; I < Parts; ++I)
+                FPictures.append(Whole.copy(I * PartWidth, 0, PartWidth, Whole.height()));
+        }
+        int Index = 0;
+        switch (FButton.State()) {
+        case bsDisabled:
+            Index = 1;
+            break;
+        case bsDown:
+            Index = 2;
+            break;
+        case bsExclusive:
+            Index = 3;
+            break;
+        case bsUp:
+            break;
+        }
+        if (Index < FPictures.size())
+            return FPictures[Index];
+        if (Index == 1) {
+            QStyleOption Option;
+            Option.initFrom(this);
+            return style()->generatedIconPixmap(QIcon::Disabled, FPictures[0], &Option);
+        }
+        return FPictures[0];
+    }
+
+    TSpeedButton& FButton;
+    QList<QPixmap> FPictures;
+};
+
+SpeedButtonWidget& WidgetOf(const TSpeedButton& Button) {
+    return static_cast<SpeedButtonWidget&>(*Button.Widget());
+}
+
+} // namespace
+
+TSpeedButton::TSpeedButton(TComponent* AOwner)
+    : TGraphicControl(AOwner, std::make_unique<SpeedButtonWidget>(*this)),
+      FGlyph(std::make_unique<TBitmap>()) {
+    FGlyph->OnChange = [this](TObject*) {
+        WidgetOf(*this).GlyphChanged();
+    };
+    SetBounds(0, 0, 23, 22);
+}
+
+TSpeedButton::~TSpeedButton() {
+    Destroying();
+}
+
+TSpeedButtonLook TSpeedButton::Look() const {
+    return SpeedButtonLook({FFlat, FTransparent, FState, FMouseInControl});
+}
+
+void TSpeedButton::SetState(TButtonState Value) {
+    if (Value == FState)
+        return;
+    FState = Value;
+    WidgetOf(*this).GlyphChanged(); // the picture may change with the state
+}
+
+void TSpeedButton::SetGroupIndex(int Value) {
+    if (Value == FGroupIndex)
+        return;
+    FGroupIndex = Value;
+    if (FGroupIndex == 0 && FDown) {
+        FDown = false;
+        SetState(bsUp);
+    }
+    if (FDown)
+        UpdateExclusive();
+}
+
+void TSpeedButton::SetAllowAllUp(bool Value) {
+    if (Value == FAllowAllUp)
+        return;
+    FAllowAllUp = Value;
+    UpdateExclusive();
+}
+
+void TSpeedButton::SetDown(bool Value) {
+    if (FGroupIndex == 0)
+        Value = false;
+    if (Value == FDown)
+        return;
+    if (FDown && !FAllowAllUp)
+        return; // only another button of the group going down raises this one
+    FDown = Value;
+    SetState(Value ? bsExclusive : bsUp);
+    if (Value)
+        UpdateExclusive();
+}
+
+void TSpeedButton::UpdateExclusive() {
+    if (FGroupIndex != 0 && Parent())
+        Parent()->NotifyButtonPressed(FGroupIndex, this);
+}
+
+void TSpeedButton::CMButtonPressed(int GroupIndex, TControl* Sender) {
+    auto* Other = dynamic_cast<TSpeedButton*>(Sender);
+    if (GroupIndex != FGroupIndex || !Other || Other == this)
+        return;
+    if (Other->Down() && FDown) {
+        FDown = false;
+        SetState(bsUp);
+    }
+    FAllowAllUp = Other->AllowAllUp();
+}
+
+void TSpeedButton::SetFlat(bool Value) {
+    if (Value == FFlat)
+        return;
+    FFlat = Value;
+    Invalidate();
+}
+
+void TSpeedButton::SetTransparent(bool Value) {
+    if (Value == FTransparent)
+        return;
+    FTransparent = Value;
+    Invalidate();
+}
+
+void TSpeedButton::SetNumGlyphs(int Value) {
+    Value = std::clamp(Value, 1, 4);
+    if (Value == FNumGlyphs)
+        return;
+    FNumGlyphs = Value;
+    WidgetOf(*this).GlyphChanged();
+}
+
+void TSpeedButton::SetLayout(TButtonLayout Value) {
+    if (Value == FLayout)
+        return;
+    FLayout = Value;
+    Invalidate();
+}
+
+void TSpeedButton::SetMargin(int Value) {
+    if (Value == FMargin || Value < -1)
+        return;
+    FMargin = Value;
+    Invalidate();
+}
+
+void TSpeedButton::SetSpacing(int Value) {
+    if (Value == FSpacing)
+        return;
+    FSpacing = Value;
+    Invalidate();
+}
+
+void TSpeedButton::EnabledChanged() {
+    FDragging = false;
+    SetState(!Enabled() ? bsDisabled : FDown ? bsExclusive : bsUp);
+    Invalidate();
+}
+
+void TSpeedButton::TextChanged() {
+    UpdateAccelerator();
+    Invalidate();
+}
+
+void TSpeedButton::UpdateAccelerator() {
+    // The character after an ampersand clicks the button from anywhere in its window.
+    delete Widget()->findChild<QShortcut*>(QString(), Qt::FindDirectChildrenOnly);
+    const QKeySequence Key = QKeySequence::mnemonic(QString::fromStdString(Caption()));
+    if (Key.isEmpty())
+        return;
+    auto* Shortcut = new QShortcut(Key, Widget());
+    Shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(Shortcut, &QShortcut::activated, Widget(), [this] {
+        if (Enabled() && Visible() && Parent() && Parent()->Showing())
+            detail::Guarded([this] { Click(); });
+    });
+}
+
+void TSpeedButton::Click() {
+    TGraphicControl::Click();
+}
+
+void TSpeedButton::CMMouseEnter(TControl* Source) {
+    TGraphicControl::CMMouseEnter(Source);
+    if (Source == this && !FMouseInControl && Enabled() && !detail::AppEvents::CaptureControl()) {
+        FMouseInControl = true;
+        Repaint();
+    }
+}
+
+void TSpeedButton::CMMouseLeave(TControl* Source) {
+    TGraphicControl::CMMouseLeave(Source);
+    if (Source == this && FMouseInControl && Enabled() && !FDragging) {
+        FMouseInControl = false;
+        Invalidate();
+    }
+}
+
+void TSpeedButton::MouseDown(int X, int Y) {
+    if (!Enabled())
+        return;
+    if (!FDown)
+        SetState(bsDown);
+    Repaint();
+    FDragging = true;
+    detail::AppEvents::SetCaptureControl(this);
+}
+
+void TSpeedButton::MouseMove(int X, int Y) {
+    if (!FDragging)
+        return;
+    const TButtonState Pressed = FDown ? bsExclusive : bsDown;
+    const TButtonState Released = FDown ? bsExclusive : bsUp;
+    const TButtonState NewState = Inside(X, Y) ? Pressed : Released;
+    if (NewState != FState) {
+        SetState(NewState);
+        Invalidate();
+    }
+}
+
+void TSpeedButton::MouseUp(int X, int Y) {
+    if (!FDragging)
+        return;
+    FDragging = false;
+    detail::AppEvents::SetCaptureControl(nullptr);
+    const bool ReleasedInside = Inside(X, Y);
+    // A leave that came during the press kept the hover mark; the mouse is elsewhere now.
+    if (!ReleasedInside)
+        FMouseInControl = false;
+    if (FGroupIndex == 0)
+        SetState(bsUp);
+    else if (ReleasedInside)
+        SetDown(!FDown); // refused for a down button unless the group allows all up
+    else
+        SetState(FDown ? bsExclusive : bsUp);
+    Repaint();
+    if (ReleasedInside) {
+        // The click may close the window that holds this button.
+        QPointer<QWidget> Alive(Widget());
+        Click();
+        if (!Alive)
+            return;
+    }
+    detail::AppEvents::UpdateMouseControl();
+}
+
+} // namespace rizeriveva

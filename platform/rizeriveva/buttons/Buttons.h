@@ -1,0 +1,81 @@
+#pragma once
+
+// Speed buttons: graphic push buttons with a picture, a down state and exclusive groups.
+
+#include <rizeriveva/buttons/SpeedButtonLook.h>
+#include <rizeriveva/controls/Controls.h>
+
+namespace rizeriveva {
+
+class TSpeedButton : public TGraphicControl {
+public:
+    explicit TSpeedButton(TComponent* AOwner);
+    ~TSpeedButton() override;
+
+    // Buttons of one parent with the same non-zero group index form an exclusive group:
+    // one going down raises the others. Index 0 buttons are never down.
+    int GroupIndex() const { return FGroupIndex; }
+    void SetGroupIndex(int Value);
+    bool AllowAllUp() const { return FAllowAllUp; }
+    void SetAllowAllUp(bool Value);
+    bool Down() const { return FDown; }
+    void SetDown(bool Value);
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool Value);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+
+    // The button's own picture; copying into it repaints the button.
+    TBitmap* Glyph() const { return FGlyph.get(); }
+    void SetGlyph(const TBitmap* Value) { FGlyph->Assign(Value); }
+    int NumGlyphs() const { return FNumGlyphs; }
+    void SetNumGlyphs(int Value);
+    TButtonLayout Layout() const { return FLayout; }
+    void SetLayout(TButtonLayout Value);
+    int Margin() const { return FMargin; }
+    void SetMargin(int Value);
+    int Spacing() const { return FSpacing; }
+    void SetSpacing(int Value);
+
+    void Click() override;
+    void CMMouseEnter(TControl* Source) override;
+    void CMMouseLeave(TControl* Source) override;
+    void CMButtonPressed(int GroupIndex, TControl* Sender) override;
+
+    // The state machine: bsDown while held pushed in, bsExclusive while down.
+    TButtonState State() const { return FState; }
+    bool MouseInControl() const { return FMouseInControl; }
+    bool Dragging() const { return FDragging; }
+    TSpeedButtonLook Look() const;
+
+    // Left-button input in client coordinates, fed by the widget.
+    void MouseDown(int X, int Y);
+    void MouseMove(int X, int Y);
+    void MouseUp(int X, int Y);
+
+protected:
+    void TextChanged() override;
+    void EnabledChanged() override;
+
+private:
+    bool Inside(int X, int Y) const { return X >= 0 && X < Width() && Y >= 0 && Y < Height(); }
+    void SetState(TButtonState Value);
+    void UpdateExclusive();
+    void UpdateAccelerator();
+
+    std::unique_ptr<TBitmap> FGlyph;
+    int FGroupIndex = 0;
+    bool FAllowAllUp = false;
+    bool FDown = false;
+    bool FFlat = false;
+    bool FTransparent = true;
+    int FNumGlyphs = 1;
+    TButtonLayout FLayout = blGlyphLeft;
+    int FMargin = -1;
+    int FSpacing = 4;
+    TButtonState FState = bsUp;
+    bool FMouseInControl = false;
+    bool FDragging = false;
+};
+
+} // namespace rizeriveva

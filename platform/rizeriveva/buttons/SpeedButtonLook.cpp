@@ -1,0 +1,67 @@
+#include <rizeriveva/buttons/SpeedButtonLook.h>
+
+namespace rizeriveva {
+
+TSpeedButtonLook SpeedButtonLook(const TSpeedButtonLookInput& Input) {
+    const bool PushedIn = Input.State == bsDown || Input.State == bsExclusive;
+    const bool IsDown = Input.State == bsExclusive;
+    TSpeedButtonLook Look;
+    if (Input.Flat) {
+        Look.Frame = PushedIn        ? TButtonFrame::ThinSunken
+                     : Input.Hovered ? TButtonFrame::ThinRaised
+                                     : TButtonFrame::None;
+        Look.FillFace = !Input.Transparent;
+        Look.Checkerboard = IsDown && !Input.Hovered;
+    } else {
+        Look.Frame = PushedIn ? TButtonFrame::PushButtonPressed : TButtonFrame::PushButton;
+        Look.FillFace = true;
+        Look.Checkerboard = IsDown;
+    }
+    Look.ContentOffset = PushedIn ? 1 : 0;
+    return Look;
+}
+
+TSpeedButtonContent LayoutSpeedButtonContent(int ClientWidth, int ClientHeight, TPoint GlyphSize,
+                                             TPoint TextSize, TButtonLayout Layout, int Margin,
+                                             int Spacing, int Offset) {
+    // Worked out wide: any of these may be anything a layout gave, the ends of the range too.
+    using Wide = long long;
+    const bool HasGlyph = GlyphSize.X > 0 && GlyphSize.Y > 0;
+    const bool HasText = TextSize.X > 0 || TextSize.Y > 0;
+    Wide Gap = HasGlyph && HasText ? Spacing : 0;
+    const bool Horizontal = Layout == blGlyphLeft || Layout == blGlyphRight;
+    const Wide Extent = Horizontal ? ClientWidth : ClientHeight;
+    const Wide GlyphExtent = Horizontal ? GlyphSize.X : GlyphSize.Y;
+    const Wide TextExtent = Horizontal ? TextSize.X : TextSize.Y;
+
+    // Distance of the picture from its edge, then of the caption from the picture.
+    Wide Lead = Margin;
+    if (Margin < 0)
+        Lead = (Extent - (GlyphExtent + Gap + TextExtent)) / 2;
+    else if (Gap < 0)
+        Gap = (Extent - Lead - GlyphExtent - TextExtent) / 2;
+    const Wide GlyphAt = Lead;
+    const Wide TextAt = Lead + GlyphExtent + (HasGlyph ? Gap : 0);
+
+    auto Point = [Offset](Wide X, Wide Y) {
+        return TPoint{ClampToInt(X + Offset), ClampToInt(Y + Offset)};
+    };
+    TSpeedButtonContent Result;
+    const Wide Far = Extent; // measuring from the far edge for right and bottom layouts
+    if (Horizontal) {
+        const bool Left = Layout == blGlyphLeft;
+        Result.GlyphOrigin = Point(Left ? GlyphAt : Far - GlyphAt - GlyphSize.X,
+                                   (Wide{ClientHeight} - GlyphSize.Y) / 2);
+        Result.TextOrigin =
+            Point(Left ? TextAt : Far - TextAt - TextSize.X, (Wide{ClientHeight} - TextSize.Y) / 2);
+    } else {
+        const bool Top = Layout == blGlyphTop;
+        Result.GlyphOrigin = Point((Wide{ClientWidth} - GlyphSize.X) / 2,
+                                   Top ? GlyphAt : Far - GlyphAt - GlyphSize.Y);
+        Result.TextOrigin =
+            Point((Wide{ClientWidth} - TextSize.X) / 2, Top ? TextAt : Far - TextAt - TextSize.Y);
+    }
+    return Result;
+}
+
+} // namespace rizeriveva

@@ -1,0 +1,499 @@
+#include <rizeriveva/controls/Controls.h>
+
+#include <rizeriveva/controls/detail/WidgetRegistry.h>
+#include <rizeriveva/core/detail/QtGeometry.h>
+#include <rizeriveva/graphics/detail/QtGraphics.h>
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace rizeriveva {
+
+// --- TControl --------------------------------------------------------------------------------
+
+TControl::TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget)
+    : TComponent(AOwner), FFont(std::make_unique<TFont>()), FWidget(std::move(Widget)) {
+    detail::RegisterWidget(FWidget.get(), this);
+    FWidget->hide();
+    FWidget->setFont(detail::ToQFont(*FFont));
+    FFont->OnChange = [this](TObject*) {
+        if (!FAdoptingParentFont)
+            FParentFont = false;
+        FontChanged();
+    };
+}
+
+TControl::~TControl() {
+    Destroying();
+    detail::ControlDestroyed(this);
+    if (FParent)
+        FParent->RemoveControl(this);
+    detail::UnregisterWidget(FWidget.get());
+    FWidget.reset(); // Qt repaints the place where it stood
+}
+
+TControl* TControl::FromWidget(const QWidget* Widget) {
+    return detail::ControlOf(Widget);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
+        return;
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    UpdateWidgetGeometry();
+    if (FAlign != alNone)
+        RequestAlign();
+    else if (FParent)
+        FParent->UnalignedControlChanged();
+}
+
+void TControl::UpdateWidgetGeometry() {
+    FWidget->setGeometry(detail::WidgetGeometry(FLeft, FTop, FWidth, FHeight));
+}
+
+void TControl::SetParent(TWinControl* AParent) {
+    if (AParent == FParent)
+        return;
+    if (FParent)
+        FParent->RemoveControl(this);
+    if (AParent)
+        AParent->InsertControl(this);
+}
+
+void TControl::RequestAlign() {
+    if (FParent)
+        FParent->RealignFor(this);
+}
+
+void TControl::SetAlign(TAlign Value) {
+    if (Value == FAlign)
+        return;
+    FAlign = Value;
+    RequestAlign();
+}
+
+void TControl::SetVisible(bool Value) {
+    if (Value == FVisible)
+        return;
+    FVisible = Value;
+    if (FParent)
+        FWidget->setVisible(Value);
+    if (FAlign != alNone)
+        RequestAlign();
+    else if (FParent)
+        FParent->UnalignedControlChanged();
+}
+
+bool TControl::Showing() const {
+    return FVisible && FParent && FParent->Showing();
+}
+
+void TControl::SetEnabled(bool Value) {
+    if (Value == FEnabled)
+        return;
+    FEnabled = Value;
+    FWidget->setEnabled(Value);
+    EnabledChanged();
+}
+
+void TControl::EnabledChanged() {
+    Invalidate();
+}
+
+void TControl::SetCaption(const String& Value) {
+    if (Value == FCaption)
+        return;
+    FCaption = Value;
+    TextChanged();
+}
+
+void TControl::TextChanged() {
+    Invalidate();
+}
+
+void TControl::SetName(const String& NewName) {
+    const bool CaptionFollows =
+        !IsLoading() && Caption() == Name() && !(Owner() && Owner()->IsLoading());
+    TComponent::SetName(NewName);
+    if (CaptionFollows)
+        SetCaption(NewName);
+}
+
+void TControl::SetParentFont(bool Value) {
+    if (Value == FParentFont)
+        return;
+    FParentFont = Value;
+    if (Value)
+        ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+    if (!FParentFont || !FParent)
+        return;
+    FAdoptingParentFont = true;
+    FFont->Assign(*FParent->Font());
+    FAdoptingParentFont = false;
+}
+
+void TControl::FontChanged() {
+    FWidget->setFont(detail::ToQFont(*FFont));
+    Invalidate();
+}
+
+void TControl::SetColor(TColor Value) {
+    FParentColor = false;
+    if (Value == FColor)
+        return;
+    FColor = Value;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool Value) {
+    if (Value == FParentColor)
+        return;
+    FParentColor = Value;
+    if (Value)
+        ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+    if (!FParentColor || !FParent || FParent->Color() == FColor)
+        return;
+    FColor = FParent->Color();
+    ColorChanged();
+}
+
+void TControl::ColorChanged() {
+    Invalidate();
+}
+
+void TControl::SetShowHint(bool Value) {
+    FParentShowHint = false;
+    if (Value == FShowHint)
+        return;
+    FShowHint = Value;
+    ApplyHint();
+}
+
+void TControl::SetParentShowHint(bool Value) {
+    if (Value == FParentShowHint)
+        return;
+    FParentShowHint = Value;
+    if (Value)
+        ParentShowHintChanged();
+}
+
+void TControl::ParentShowHintChanged() {
+    if (!FParentShowHint || !FParent || FParent->ShowHint() == FShowHint)
+        return;
+    FShowHint = FParent->ShowHint();
+    ApplyHint();
+}
+
+void TControl::SetHint(const String& Value) {
+    if (Value == FHint)
+        return;
+    FHint = Value;
+    ApplyHint();
+}
+
+void TControl::ApplyHint() {
+    FWidget->setToolTip(FShowHint ? QString::fromStdString(FHint) : QString());
+    if (auto* Self = dynamic_cast<TWinControl*>(this))
+        for (int I = 0; I < Self->ControlCount(); ++I)
+            Self->Controls(I)->ParentShowHintChanged();
+}
+
+void TControl::Click() {
+    // A copy: the handler may destroy this control, and the handler with it.
+    if (const TNotifyEvent Handler = OnClick)
+        Handler(this);
+}
+
+void TControl::Invalidate() {
+    FWidget->update();
+}
+
+void TControl::Repaint() {
+    FWidget->repaint();
+}
+
+void TControl::BringToFront() {
+    FWidget->raise();
+    if (FParent) {
+        auto& List = FParent->FControls;
+        List.erase(std::find(List.begin(), List.end(), this));
+        List.push_back(this);
+    }
+}
+
+void TControl::CMMouseEnter(TControl* Source) {
+    if (FParent)
+        FParent->CMMouseEnter(Source);
+}
+
+void TControl::CMMouseLeave(TControl* Source) {
+    if (FParent)
+        FParent->CMMouseLeave(Source);
+}
+
+void TControl::Resize() {
+    if (OnResize)
+        OnResize(this);
+}
+
+void TControl::Loaded() {
+    ParentFontChanged();
+    ParentColorChanged();
+    ParentShowHintChanged();
+}
+
+// --- TWinControl -----------------------------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget)
+    : TControl(AOwner, std::move(Widget)) {
+}
+
+TWinControl::~TWinControl() {
+    Destroying();
+    DestroyControls();
+    FHandleAllocated = false;
+}
+
+void TWinControl::DestroyControls() {
+    // Children go the last first; each one's destructor takes it out of FControls.
+    while (!FControls.empty())
+        delete FControls.back();
+}
+
+void TWinControl::InsertControl(TControl* AControl) {
+    FControls.push_back(AControl);
+    AControl->FParent = this;
+    QWidget* Widget = AControl->Widget();
+    Widget->setParent(ClientWidget());
+    if (auto* Windowed = dynamic_cast<TWinControl*>(AControl)) {
+        FTabList.push_back(Windowed);
+        UpdateTabChain();
+    }
+    AControl->UpdateWidgetGeometry();
+    Widget->setVisible(AControl->Visible());
+    if (!AControl->IsLoading()) {
+        AControl->ParentFontChanged();
+        AControl->ParentColorChanged();
+        AControl->ParentShowHintChanged();
+    }
+    if (auto* Windowed = dynamic_cast<TWinControl*>(AControl);
+        Windowed && FHandleAllocated && !Windowed->IsLoading())
+        Windowed->HandleNeeded();
+    if (AControl->Align() != alNone)
+        RealignFor(AControl);
+    else
+        UnalignedControlChanged();
+}
+
+void TWinControl::RemoveControl(TControl* AControl) {
+    FControls.erase(std::find(FControls.begin(), FControls.end(), AControl));
+    if (auto* Windowed = dynamic_cast<TWinControl*>(AControl)) {
+        FTabList.erase(std::find(FTabList.begin(), FTabList.end(), Windowed));
+        Windowed->DestroyHandle();
+    }
+    AControl->FParent = nullptr;
+    if (!AControl->IsDestroying()) {
+        AControl->Widget()->hide();
+        AControl->Widget()->setParent(nullptr);
+    }
+    if (IsDestroying())
+        return;
+    if (AControl->Align() != alNone)
+        Realign();
+    else
+        UnalignedControlChanged();
+}
+
+void TWinControl::HandleNeeded() {
+    if (!FHandleAllocated)
+        CreateHandle();
+}
+
+void TWinControl::CreateHandle() {
+    FHandleAllocated = true;
+    for (TControl* Child : FControls)
+        if (auto* Windowed = dynamic_cast<TWinControl*>(Child); Windowed && !Windowed->IsLoading())
+            Windowed->HandleNeeded();
+}
+
+void TWinControl::DestroyHandle() {
+    FHandleAllocated = false;
+    for (TControl* Child : FControls)
+        if (auto* Windowed = dynamic_cast<TWinControl*>(Child))
+            Windowed->DestroyHandle();
+}
+
+void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const bool Resized = AWidth != Width() || AHeight != Height();
+    TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (!Resized)
+        return;
+    Realign();
+    if (FHandleAllocated && !IsLoading() && !IsDestroying())
+        Resize();
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    if (Parent() && Parent()->HandleAllocated())
+        HandleNeeded();
+    Realign();
+}
+
+void TWinControl::FontChanged() {
+    TControl::FontChanged();
+    for (TControl* Child : FControls)
+        Child->ParentFontChanged();
+}
+
+void TWinControl::ColorChanged() {
+    TControl::ColorChanged();
+    for (TControl* Child : FControls)
+        Child->ParentColorChanged();
+}
+
+int TWinControl::TabOrder() const {
+    if (!Parent())
+        return -1;
+    const auto& List = Parent()->FTabList;
+    return static_cast<int>(std::find(List.begin(), List.end(), this) - List.begin());
+}
+
+void TWinControl::SetTabOrder(int Value) {
+    if (!Parent())
+        return;
+    auto& List = Parent()->FTabList;
+    List.erase(std::find(List.begin(), List.end(), this));
+    const auto Index =
+        std::clamp<std::ptrdiff_t>(Value, 0, static_cast<std::ptrdiff_t>(List.size()));
+    List.insert(List.begin() + Index, this);
+    Parent()->UpdateTabChain();
+}
+
+void TWinControl::UpdateTabChain() {
+    for (size_t I = 1; I < FTabList.size(); ++I)
+        QWidget::setTabOrder(FTabList[I - 1]->Widget(), FTabList[I]->Widget());
+}
+
+void TWinControl::SetTabStop(bool Value) {
+    FTabStop = Value;
+    QWidget* W = Widget();
+    if (W->focusPolicy() == Qt::NoFocus)
+        return;
+    const int Policy =
+        Value ? (W->focusPolicy() | Qt::TabFocus) : (W->focusPolicy() & ~Qt::TabFocus);
+    W->setFocusPolicy(static_cast<Qt::FocusPolicy>(Policy));
+}
+
+bool TWinControl::Focused() const {
+    return Widget()->hasFocus();
+}
+
+bool TWinControl::CanFocus() const {
+    return Showing() && Enabled() && Widget()->focusPolicy() != Qt::NoFocus;
+}
+
+void TWinControl::SetFocus() {
+    Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::EnableAlign() {
+    if (FAlignDisabled > 0 && --FAlignDisabled == 0)
+        Realign();
+}
+
+void TWinControl::Realign() {
+    RealignFor(nullptr);
+}
+
+void TWinControl::RealignFor(TControl* Changed) {
+    if (FAlignDisabled || FAligning || IsLoading() || IsDestroying())
+        return;
+    FAligning = true;
+    FAlignChanged = Changed;
+    AlignControls(AdjustClientRect());
+    FAlignChanged = nullptr;
+    FAligning = false;
+}
+
+TRect TWinControl::AdjustClientRect() const {
+    return {0, 0, ClientWidth(), ClientHeight()};
+}
+
+TRect TWinControl::AlignControls(TRect Rect) {
+    auto Aligned = [this](TAlign Align) {
+        std::vector<TControl*> List;
+        for (TControl* Child : FControls)
+            if (Child->Visible() && Child->Align() == Align)
+                List.push_back(Child);
+        return List;
+    };
+    auto Span = [](int Value) {
+        return std::max(0, Value);
+    };
+    auto Plus = [](int A, int B) {
+        return ClampToInt(static_cast<long long>(A) + B);
+    };
+    auto Minus = [](int A, int B) {
+        return ClampToInt(static_cast<long long>(A) - B);
+    };
+    // Orders controls by where they stand, measured from the edge they are aligned to; a tie
+    // goes to the control that asked for this alignment, which was put there on purpose.
+    auto SortFromEdge = [this](std::vector<TControl*>& List, auto DistanceFromEdge) {
+        std::stable_sort(List.begin(), List.end(), [&](TControl* A, TControl* B) {
+            if (DistanceFromEdge(A) != DistanceFromEdge(B))
+                return DistanceFromEdge(A) < DistanceFromEdge(B);
+            return A == FAlignChanged && B != FAlignChanged;
+        });
+    };
+
+    // Each side's controls stacked inwards from its edge, in the order they stand.
+    auto Tops = Aligned(alTop);
+    SortFromEdge(Tops, [](TControl* C) { return static_cast<long long>(C->Top()); });
+    for (TControl* C : Tops) {
+        C->SetBounds(Rect.Left, Rect.Top, Span(Rect.Width()), C->Height());
+        Rect.Top = Plus(Rect.Top, C->Height());
+    }
+    auto Bottoms = Aligned(alBottom);
+    SortFromEdge(Bottoms,
+                 [](TControl* C) { return -(static_cast<long long>(C->Top()) + C->Height()); });
+    for (TControl* C : Bottoms) {
+        C->SetBounds(Rect.Left, Minus(Rect.Bottom, C->Height()), Span(Rect.Width()), C->Height());
+        Rect.Bottom = Minus(Rect.Bottom, C->Height());
+    }
+    auto Lefts = Aligned(alLeft);
+    SortFromEdge(Lefts, [](TControl* C) { return static_cast<long long>(C->Left()); });
+    for (TControl* C : Lefts) {
+        C->SetBounds(Rect.Left, Rect.Top, C->Width(), Span(Rect.Height()));
+        Rect.Left = Plus(Rect.Left, C->Width());
+    }
+    auto Rights = Aligned(alRight);
+    SortFromEdge(Rights,
+                 [](TControl* C) { return -(static_cast<long long>(C->Left()) + C->Width()); });
+    for (TControl* C : Rights) {
+        C->SetBounds(Minus(Rect.Right, C->Width()), Rect.Top, C->Width(), Span(Rect.Height()));
+        Rect.Right = Minus(Rect.Right, C->Width());
+    }
+    for (TControl* C : Aligned(alClient))
+        C->SetBounds(Rect.Left, Rect.Top, Span(Rect.Width()), Span(Rect.Height()));
+    return Rect;
+}
+
+void TWinControl::NotifyButtonPressed(int GroupIndex, TControl* Sender) {
+    // Copy: a handler may change the list.
+    const std::vector<TControl*> Children = FControls;
+    for (TControl* Child : Children)
+        Child->CMButtonPressed(GroupIndex, Sender);
+}
+
+} // namespace rizeriveva

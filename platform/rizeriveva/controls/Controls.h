@@ -1,0 +1,215 @@
+#pragma once
+
+// Controls: bounds, parents, alignment, fonts and colours; windowed and graphic controls.
+
+#include <rizeriveva/graphics/Graphics.h>
+
+#include <memory>
+
+class QWidget;
+
+namespace rizeriveva {
+
+class TWinControl;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// A control is a component that shows on a parent. The owner decides its lifetime, the
+// parent where it shows. Its bounds are ours: the layer aligns and places controls itself and
+// pushes the result to the Qt widget that each control owns.
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+    void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+    void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+    void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    TRect BoundsRect() const {
+        return {FLeft, FTop, ClampToInt(static_cast<long long>(FLeft) + FWidth),
+                ClampToInt(static_cast<long long>(FTop) + FHeight)};
+    }
+    virtual int ClientWidth() const { return FWidth; }
+    virtual int ClientHeight() const { return FHeight; }
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* AParent);
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign Value);
+
+    bool Visible() const { return FVisible; }
+    virtual void SetVisible(bool Value);
+    // Visible, and every parent up to a shown window too.
+    virtual bool Showing() const;
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value);
+
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& Value);
+    // A new name becomes the caption too while the caption still equals the old name.
+    void SetName(const String& NewName) override;
+
+    TFont* Font() const { return FFont.get(); }
+    void SetFont(const TFont& Value) { FFont->Assign(Value); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool Value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool Value);
+
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value);
+    const String& Hint() const { return FHint; }
+    void SetHint(const String& Value);
+
+    // False for graphic controls; a windowed control has one once it stands in a window.
+    virtual bool HandleAllocated() const { return false; }
+
+    virtual void Click();
+    void Invalidate();
+    void Repaint();
+    void BringToFront();
+
+    // Mouse-enter and mouse-leave notifications. Source is the control that the mouse
+    // entered or left; a control passes its own notifications on to its parent.
+    virtual void CMMouseEnter(TControl* Source);
+    virtual void CMMouseLeave(TControl* Source);
+    // A speed button of Sender's parent went down in group GroupIndex.
+    virtual void CMButtonPressed(int GroupIndex, TControl* Sender) {}
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnResize;
+
+    // The Qt widget that shows this control. Layer-internal.
+    QWidget* Widget() const { return FWidget.get(); }
+    static TControl* FromWidget(const QWidget* Widget);
+
+protected:
+    // Derived constructors create their widget and hand it over here.
+    TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget);
+
+    // Size notification: runs after a size change of a control that has a window, once the
+    // new size is stored, and never while a layout is being read.
+    virtual void Resize();
+    void Loaded() override;
+
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    virtual void TextChanged();
+    virtual void EnabledChanged();
+    // Puts the stored bounds on the widget.
+    virtual void UpdateWidgetGeometry();
+    // Called when the parent's font, colour or hint setting changed.
+    virtual void ParentFontChanged();
+    void ParentColorChanged();
+    void ParentShowHintChanged();
+    void RequestAlign();
+
+private:
+    friend class TWinControl;
+    void ApplyHint();
+
+    TWinControl* FParent = nullptr;
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    TAlign FAlign = alNone;
+    bool FVisible = true;
+    bool FEnabled = true;
+    String FCaption;
+    std::unique_ptr<TFont> FFont;
+    bool FParentFont = true;
+    TColor FColor = clBtnFace;
+    bool FParentColor = false;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    String FHint;
+    bool FAdoptingParentFont = false;
+    std::unique_ptr<QWidget> FWidget;
+};
+
+// A control without a window of its own that paints on its parent.
+class TGraphicControl : public TControl {
+protected:
+    using TControl::TControl;
+};
+
+// A control with a window that can hold other controls and take the focus.
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+
+    int ControlCount() const { return static_cast<int>(FControls.size()); }
+    TControl* Controls(int Index) const { return FControls.at(Index); }
+
+    bool HandleAllocated() const override { return FHandleAllocated; }
+    // Creates the window now if the control has none (with those of its children).
+    void HandleNeeded();
+
+    int TabOrder() const;
+    void SetTabOrder(int Value);
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool Value);
+    bool Focused() const;
+    bool CanFocus() const;
+    virtual void SetFocus();
+
+    // Aligns the children now (unless alignment is disabled or a layout is being read).
+    void Realign();
+    void DisableAlign() { ++FAlignDisabled; }
+    void EnableAlign();
+
+    // The widget into which children are placed. Layer-internal.
+    virtual QWidget* ClientWidget() const { return Widget(); }
+    // Notifies every child control that a speed button in GroupIndex went down.
+    void NotifyButtonPressed(int GroupIndex, TControl* Sender);
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+protected:
+    TWinControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget);
+
+    void Loaded() override;
+    void FontChanged() override;
+    void ColorChanged() override;
+    // Lays out aligned children inside Rect and returns what they leave free.
+    virtual TRect AlignControls(TRect Rect);
+    // The part of the client area that aligned children share.
+    virtual TRect AdjustClientRect() const;
+    // A child that is not aligned was inserted, removed, moved, resized, shown or hidden.
+    virtual void UnalignedControlChanged() {}
+    virtual void CreateHandle();
+    void DestroyHandle();
+    // Destroys the child controls, the last first. Every windowed control does this before its
+    // widget goes, so that Qt never deletes a widget that one of our controls still owns.
+    void DestroyControls();
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* AControl);
+    void RemoveControl(TControl* AControl);
+    void UpdateTabChain();
+    // Realigns because Changed was inserted, moved or aligned anew: among controls standing
+    // level with each other on the side it is aligned to, it goes first.
+    void RealignFor(TControl* Changed);
+
+    std::vector<TControl*> FControls; // in z-order, oldest at the bottom
+    std::vector<TWinControl*> FTabList;
+    bool FHandleAllocated = false;
+    bool FTabStop = false;
+    int FAlignDisabled = 0;
+    bool FAligning = false;
+    TControl* FAlignChanged = nullptr;
+};
+
+} // namespace rizeriveva

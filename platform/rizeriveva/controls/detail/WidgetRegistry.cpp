@@ -1,0 +1,41 @@
+#include <rizeriveva/controls/detail/WidgetRegistry.h>
+
+#include <rizeriveva/forms/detail/AppEvents.h>
+
+#include <QHash>
+#include <QWidget>
+
+namespace rizeriveva::detail {
+
+namespace {
+QHash<const QWidget*, TControl*>& Registry() {
+    // Never destroyed: widgets may still go after the program's static objects.
+    static auto* Map = new QHash<const QWidget*, TControl*>;
+    return *Map;
+}
+} // namespace
+
+void RegisterWidget(const QWidget* Widget, TControl* Control) {
+    // A widget that Qt deletes on its own (with its parent) must not leave an entry that a new
+    // widget at the same address would inherit.
+    if (!Registry().contains(Widget))
+        QObject::connect(Widget, &QObject::destroyed, [Widget] { Registry().remove(Widget); });
+    Registry().insert(Widget, Control);
+}
+
+void UnregisterWidget(const QWidget* Widget) {
+    Registry().remove(Widget);
+}
+
+TControl* ControlOf(const QWidget* Widget) {
+    for (; Widget; Widget = Widget->parentWidget())
+        if (TControl* Control = Registry().value(Widget))
+            return Control;
+    return nullptr;
+}
+
+void ControlDestroyed(TControl* Control) {
+    AppEvents::ControlGone(Control);
+}
+
+} // namespace rizeriveva::detail

@@ -1,0 +1,104 @@
+#include <rizeriveva/core/Classes.h>
+
+#include <algorithm>
+
+namespace rizeriveva {
+
+namespace {
+
+void EraseOne(std::vector<TComponent*>& List, TComponent* Item) {
+    auto It = std::find(List.begin(), List.end(), Item);
+    if (It != List.end())
+        List.erase(It);
+}
+
+} // namespace
+
+TComponent::TComponent(TComponent* AOwner) {
+    if (AOwner)
+        AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+    Destroying();
+    // Holders first, while the list is intact; a holder may drop references that lead back here.
+    while (!FFreeNotifies.empty()) {
+        TComponent* Holder = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        EraseOne(Holder->FFreeNotifies, this);
+        if (!Holder->IsDestroying())
+            Holder->Notification(this, TOperation::opRemove);
+    }
+    DestroyComponents();
+    if (FOwner)
+        FOwner->RemoveComponent(this);
+}
+
+TComponent* TComponent::FindComponent(const String& AName) const {
+    if (AName.empty())
+        return nullptr;
+    for (TComponent* C : FComponents)
+        if (C->FName == AName)
+            return C;
+    return nullptr;
+}
+
+void TComponent::SetName(const String& NewName) {
+    FName = NewName;
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (!AComponent || AComponent == this)
+        return;
+    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
+        FFreeNotifies.push_back(AComponent);
+    // Both sides keep the link so that whichever dies first can undo it.
+    if (std::find(AComponent->FFreeNotifies.begin(), AComponent->FFreeNotifies.end(), this) ==
+        AComponent->FFreeNotifies.end())
+        AComponent->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    if (!AComponent)
+        return;
+    EraseOne(FFreeNotifies, AComponent);
+    EraseOne(AComponent->FFreeNotifies, this);
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+    if (AComponent->FOwner)
+        AComponent->FOwner->RemoveComponent(AComponent);
+    FComponents.push_back(AComponent);
+    AComponent->FOwner = this;
+    Notification(AComponent, TOperation::opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+    if (AComponent->FOwner != this)
+        return;
+    if (!IsDestroying())
+        Notification(AComponent, TOperation::opRemove);
+    EraseOne(FComponents, AComponent);
+    AComponent->FOwner = nullptr;
+}
+
+void TComponent::DestroyComponents() {
+    while (!FComponents.empty())
+        delete FComponents.back(); // the destructor takes it out of the list
+}
+
+void TComponent::EndLoading() {
+    FComponentState &= ~(csLoading | csReading);
+    Loaded();
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation == TOperation::opRemove && AComponent)
+        RemoveFreeNotification(AComponent);
+    // What this component owns may hold references to the one that goes.
+    for (size_t I = FComponents.size(); I-- > 0;)
+        if (I < FComponents.size() && FComponents[I] != AComponent)
+            FComponents[I]->Notification(AComponent, Operation);
+}
+
+} // namespace rizeriveva

@@ -1,0 +1,171 @@
+#pragma once
+
+// Forms: top-level windows, the MDI parent form and its MDI child forms.
+
+#include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/layouts/LayoutReader.h>
+#include <rizeriveva/registry/Registry.h> // RegisterFormClass, for the units that define forms
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace rizeriveva {
+
+namespace detail {
+class FormSurface;
+}
+
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm };
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = unsigned;
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    // Creates the form and reads its stored layout (the embedded one named LayoutName, or the
+    // one given) before the derived constructor's body runs; see LayoutReader.h.
+    TCustomForm(TComponent* AOwner, const String& LayoutName);
+    TCustomForm(TComponent* AOwner, const TLayoutSource& Layout);
+    ~TCustomForm() override;
+
+    // The creation step after a derived constructor's body: OnCreate, then a form marked
+    // Visible is shown and activated. Named constructors call it once construction is done.
+    void AfterConstruction();
+
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle Value);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons Value);
+    // The recorded window state; it follows the user's minimizing, maximizing and restoring.
+    TWindowState WindowState() const { return FWindowState; }
+    void SetWindowState(TWindowState Value);
+    // The form's own icon; an empty one shows the application's.
+    TIcon* Icon() const { return FIcon.get(); }
+    void SetIcon(const TIcon* Value) { FIcon->Assign(Value); }
+
+    // On by default: when the client area is smaller than the controls, scroll bars appear and
+    // scroll them, as far as the controls reach (aligned to the left or top, or not aligned).
+    // An MDI parent never scrolls: its client area scrolls the children itself.
+    bool AutoScroll() const { return FAutoScroll; }
+    void SetAutoScroll(bool Value);
+    // How far the client area is scrolled, in pixels; 0 while no scroll bar shows.
+    int HorzScrollPosition() const { return FScrollPosition.X; }
+    int VertScrollPosition() const { return FScrollPosition.Y; }
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientWidth(int Value);
+    void SetClientHeight(int Value);
+
+    void SetVisible(bool Value) override;
+    bool Showing() const override;
+    // Makes the form visible, brings it in front of its siblings and activates it.
+    void Show();
+    void Hide() { SetVisible(false); }
+    // Asks OnCloseQuery (an MDI parent asks its children first), then runs OnClose and
+    // carries out the close action.
+    void Close();
+    virtual bool CloseQuery();
+    // Destroys the form once the events now queued have been handled.
+    void Release();
+    // True while this is the program's focused form.
+    bool Active() const;
+
+    int MDIChildCount() const { return static_cast<int>(FMDIChildren.size()); }
+    TCustomForm* MDIChildren(int Index) const { return FMDIChildren.at(Index); }
+    TCustomForm* ActiveMDIChild() const;
+    void Next();
+    void Previous();
+
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnCreate;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+    // Layer-internal: the window that the windowing system moves (a top-level widget or an
+    // MDI subwindow), the MDI client area, and the notifications the layer sends.
+    QWidget* WindowWidget() const;
+    QMdiArea* MDIClient() const { return FMDIClient; }
+    void Activate();
+    void Deactivate();
+    void WindowGeometryChanged();
+    void WindowStateChanged();
+
+protected:
+    // The component of the form's layout that a field binds to, as its initializer:
+    // `TLabel* Label2 = FindLayoutComponent<TLabel>("Label2");`. The base constructor has read
+    // the layout by then. Throws ELayoutError when the layout has no such component of class T.
+    template <class T> T* FindLayoutComponent(const String& Name) const {
+        TComponent* Found = FindComponent(Name);
+        if (T* Typed = dynamic_cast<T*>(Found))
+            return Typed;
+        ThrowLayoutFieldError(*this, Name, Found, typeid(T));
+    }
+
+    void UpdateWidgetGeometry() override;
+    TRect AlignControls(TRect Rect) override;
+    TRect AdjustClientRect() const override;
+    void UnalignedControlChanged() override;
+    void CreateHandle() override;
+    void TextChanged() override;
+    void ColorChanged() override;
+
+private:
+    TRect NonClientMargins() const;
+    void CreateMDIChildWindow();
+    void RemoveMDIClient();
+    void PlaceAsDefaultMDIChild();
+    void ApplyWindowState();
+    void ApplyIcon();
+    // Whether a realignment may show, hide or move the scroll bars: an MDI parent never scrolls,
+    // and only a form that scrolls or has scrolled needs its bars looked at.
+    bool ScrollBarsNeedUpdate() const;
+    // Shows the scroll bars that the controls' reach needs and keeps the position within it.
+    // Runs inside a realignment only, which never nests.
+    void UpdateScrollBars();
+    detail::FormSurface& Surface() const;
+    TPoint ControlsReach() const;
+    // Scrolling moves the controls: their Left and Top change by the distance scrolled.
+    void ScrollTo(TPoint Position);
+    void ScrollBarMoved(bool Horizontal, int Position);
+
+    TFormStyle FFormStyle = fsNormal;
+    TPosition FPosition = poDesigned;
+    TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+    TWindowState FWindowState = wsNormal;
+    std::unique_ptr<TIcon> FIcon;
+    QMdiArea* FMDIClient = nullptr;         // child widget of the client surface
+    QMdiSubWindow* FSubWindow = nullptr;    // the MDI child's frame; owned by this form
+    TCustomForm* FMDIParent = nullptr;      // the MDI parent whose client area holds it
+    std::vector<TCustomForm*> FMDIChildren; // of an MDI parent, in creation order
+    int FNextCascade = 0;
+    bool FConstructed = true; // false from the layout's reading until the creation step
+    bool FActivatePending = false;
+    bool FEverShown = false;
+    bool FClosing = false;
+    bool FSyncingGeometry = false;
+    unsigned FActivations = 0;
+    bool FAutoScroll = true;
+    bool FScrollBarsShown = false;
+    TPoint FScrollPosition;
+    TPoint FScrollRange; // how far the controls reach, scrolled back to position 0
+    TPoint FScrollView;  // the part of the client area that the scroll bars leave
+};
+
+class TForm : public TCustomForm {
+public:
+    explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
+    TForm(TComponent* AOwner, const String& LayoutName) : TCustomForm(AOwner, LayoutName) {}
+    TForm(TComponent* AOwner, const TLayoutSource& Layout) : TCustomForm(AOwner, Layout) {}
+};
+
+} // namespace rizeriveva

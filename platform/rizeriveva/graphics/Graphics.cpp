@@ -1,0 +1,302 @@
+#include <rizeriveva/graphics/Graphics.h>
+
+#include <rizeriveva/core/detail/QtGeometry.h>
+#include <rizeriveva/graphics/detail/QtGraphics.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+
+#include <algorithm>
+#include <utility>
+
+namespace rizeriveva {
+
+namespace detail {
+
+QColor ToQColor(TColor Color) {
+    if (Color == clNone || Color == clDefault)
+        return QColor(Qt::transparent);
+    if ((Color & clSystemColor) == 0)
+        return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+    const QPalette Palette = QApplication::palette();
+    switch (Color) {
+    case clWindow:
+        return Palette.color(QPalette::Base);
+    case clWindowText:
+    case clBtnText:
+        return Palette.color(QPalette::WindowText);
+    case clHighlight:
+        return Palette.color(QPalette::Highlight);
+    case clHighlightText:
+        return Palette.color(QPalette::HighlightedText);
+    case clBtnShadow:
+        return Palette.color(QPalette::Dark);
+    case clGrayText:
+        return Palette.color(QPalette::Disabled, QPalette::WindowText);
+    case clBtnHighlight:
+        return Palette.color(QPalette::Light);
+    case cl3DDkShadow:
+        return Palette.color(QPalette::Shadow);
+    case cl3DLight:
+        return Palette.color(QPalette::Midlight);
+    case clBtnFace:
+    default:
+        return Palette.color(QPalette::Button);
+    }
+}
+
+TColor FromQColor(const QColor& Color) {
+    return RGB(Color.red(), Color.green(), Color.blue());
+}
+
+QString InstalledFamily(const String& Family) {
+    // Layouts name the classic desktop faces; one metric-compatible sans face stands in for
+    // them, chosen once so that every control measures text alike.
+    static const QString Chosen = [] {
+        for (const char* Candidate : {"Liberation Sans", "DejaVu Sans"})
+            if (QFontDatabase::hasFamily(QString::fromLatin1(Candidate)))
+                return QString::fromLatin1(Candidate);
+        return QApplication::font().family();
+    }();
+    const QString Named = QString::fromStdString(Family);
+    if (Named == QLatin1String("MS Sans Serif") || Named == QLatin1String("Arial") ||
+        Named.isEmpty() || !QFontDatabase::hasFamily(Named))
+        return Chosen;
+    return Named;
+}
+
+QFont ToQFont(const TFont& Font) {
+    // Glyphs taller than the largest window show nothing more, and the font engine's work grows
+    // with the square of their size: a height beyond it is drawn at this one.
+    constexpr long long kMaxPixelSize = kMaxWindowExtent;
+    const long long Height = Font.Height();
+    const long long PixelSize = Height < 0 ? -Height : Height * 4 / 5;
+    QFont Result(InstalledFamily(Font.Name()));
+    Result.setPixelSize(static_cast<int>(std::clamp(PixelSize, 1LL, kMaxPixelSize)));
+    Result.setBold(Font.Style() & fsBold);
+    Result.setItalic(Font.Style() & fsItalic);
+    Result.setUnderline(Font.Style() & fsUnderline);
+    Result.setStrikeOut(Font.Style() & fsStrikeOut);
+    return Result;
+}
+
+QPixmap MaskedPixmap(const TBitmap& Bitmap) {
+    const QImage* Image = Bitmap.Image();
+    if (!Image)
+        return QPixmap();
+    QImage Argb = Image->convertToFormat(QImage::Format_ARGB32);
+    const QRgb Transparent = ToQColor(Bitmap.TransparentColor()).rgba();
+    const bool KeyIsTransparentPixel = qAlpha(Transparent) == 0;
+    for (int Y = 0; Y < Argb.height(); ++Y) {
+        auto* Line = reinterpret_cast<QRgb*>(Argb.scanLine(Y));
+        for (int X = 0; X < Argb.width(); ++X)
+            if (!KeyIsTransparentPixel && (Line[X] | 0xFF000000u) == (Transparent | 0xFF000000u) &&
+                qAlpha(Line[X]) != 0)
+                Line[X] = 0;
+    }
+    return QPixmap::fromImage(Argb);
+}
+
+} // namespace detail
+
+TColor ColorToRGB(TColor Color) {
+    return (Color & clSystemColor) ? detail::FromQColor(detail::ToQColor(Color)) : Color;
+}
+
+// --- TFont -----------------------------------------------------------------------------------
+
+TFont::TFont() = default;
+
+void TFont::Changed() {
+    if (OnChange)
+        OnChange(this);
+}
+
+void TFont::SetName(const String& Value) {
+    if (Value == FName)
+        return;
+    FName = Value;
+    Changed();
+}
+
+void TFont::SetHeight(int Value) {
+    if (Value == FHeight)
+        return;
+    FHeight = Value;
+    Changed();
+}
+
+int TFont::Size() const {
+    return ClampToInt(-static_cast<long long>(FHeight) * 72 / 96);
+}
+
+void TFont::SetSize(int Points) {
+    SetHeight(ClampToInt(-(static_cast<long long>(Points) * 96 + 36) / 72));
+}
+
+void TFont::SetColor(TColor Value) {
+    if (Value == FColor)
+        return;
+    FColor = Value;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles Value) {
+    if (Value == FStyle)
+        return;
+    FStyle = Value;
+    Changed();
+}
+
+void TFont::SetCharset(int Value) {
+    if (Value == FCharset)
+        return;
+    FCharset = Value;
+    Changed();
+}
+
+bool TFont::SameAs(const TFont& Other) const {
+    return FName == Other.FName && FHeight == Other.FHeight && FColor == Other.FColor &&
+           FStyle == Other.FStyle && FCharset == Other.FCharset;
+}
+
+void TFont::Assign(const TFont& Source) {
+    if (SameAs(Source))
+        return;
+    FName = Source.FName;
+    FHeight = Source.FHeight;
+    FColor = Source.FColor;
+    FStyle = Source.FStyle;
+    FCharset = Source.FCharset;
+    Changed();
+}
+
+// --- TBitmap ---------------------------------------------------------------------------------
+
+TBitmap::TBitmap() = default;
+TBitmap::~TBitmap() = default;
+
+bool TBitmap::Empty() const {
+    return !FImage || FImage->isNull();
+}
+int TBitmap::Width() const {
+    return FImage ? FImage->width() : 0;
+}
+int TBitmap::Height() const {
+    return FImage ? FImage->height() : 0;
+}
+
+void TBitmap::Changed() {
+    if (OnChange)
+        OnChange(this);
+}
+
+void TBitmap::SetSize(int Width, int Height) {
+    if (Width <= 0 || Height <= 0) {
+        FImage.reset();
+    } else {
+        FImage = std::make_unique<QImage>(Width, Height, QImage::Format_ARGB32);
+        FImage->fill(Qt::transparent);
+    }
+    Changed();
+}
+
+void TBitmap::Assign(const TBitmap* Source) {
+    if (Source == this)
+        return;
+    if (Source && Source->FImage)
+        FImage = std::make_unique<QImage>(*Source->FImage); // shared until written
+    else
+        FImage.reset();
+    FTransparentMode = Source ? Source->FTransparentMode : TTransparentMode::tmAuto;
+    FTransparentColor = Source ? Source->FTransparentColor : clDefault;
+    Changed();
+}
+
+void TBitmap::SetImage(const QImage& Image) {
+    FImage = Image.isNull() ? nullptr : std::make_unique<QImage>(Image);
+    Changed();
+}
+
+bool TBitmap::LoadFromFile(const String& FileName) {
+    QImage Loaded(QString::fromStdString(FileName));
+    if (Loaded.isNull())
+        return false;
+    SetImage(Loaded);
+    return true;
+}
+
+TColor TBitmap::Pixel(int X, int Y) const {
+    if (!FImage || !FImage->valid(X, Y))
+        return clNone;
+    const QRgb Rgba = FImage->pixel(X, Y);
+    return qAlpha(Rgba) == 0 ? clNone : RGB(qRed(Rgba), qGreen(Rgba), qBlue(Rgba));
+}
+
+void TBitmap::SetPixel(int X, int Y, TColor Color) {
+    if (!FImage || !FImage->valid(X, Y))
+        return;
+    if (FImage->format() != QImage::Format_ARGB32)
+        *FImage = FImage->convertToFormat(QImage::Format_ARGB32);
+    FImage->setPixelColor(X, Y, detail::ToQColor(Color));
+    Changed();
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode Value) {
+    if (Value == FTransparentMode)
+        return;
+    FTransparentMode = Value;
+    Changed();
+}
+
+TColor TBitmap::TransparentColor() const {
+    if (FTransparentMode == TTransparentMode::tmFixed)
+        return FTransparentColor;
+    if (Empty())
+        return clDefault;
+    return Pixel(0, Height() - 1);
+}
+
+void TBitmap::SetTransparentColor(TColor Value) {
+    FTransparentColor = Value;
+    FTransparentMode = TTransparentMode::tmFixed;
+    Changed();
+}
+
+// --- TIcon -----------------------------------------------------------------------------------
+
+TIcon::TIcon() = default;
+TIcon::~TIcon() = default;
+
+bool TIcon::Empty() const {
+    return !FImage || FImage->isNull();
+}
+int TIcon::Width() const {
+    return FImage ? FImage->width() : 0;
+}
+int TIcon::Height() const {
+    return FImage ? FImage->height() : 0;
+}
+
+void TIcon::Assign(const TIcon* Source) {
+    if (Source == this)
+        return;
+    SetImage(Source && Source->FImage ? *Source->FImage : QImage());
+}
+
+void TIcon::SetImage(const QImage& Image) {
+    FImage = Image.isNull() ? nullptr : std::make_unique<QImage>(Image);
+    if (OnChange)
+        OnChange(this);
+}
+
+bool TIcon::LoadFromFile(const String& FileName) {
+    QImage Loaded(QString::fromStdString(FileName));
+    if (Loaded.isNull())
+        return false;
+    SetImage(Loaded);
+    return true;
+}
+
+} // namespace rizeriveva

@@ -1,0 +1,95 @@
+#include <rizeriveva/stdctrls/ComCtrls.h>
+
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/graphics/detail/QtGraphics.h>
+
+#include <QPainter>
+#include <QSizeGrip>
+#include <QWidget>
+
+namespace rizeriveva {
+
+namespace {
+
+class StatusBarWidget : public QWidget {
+public:
+    explicit StatusBarWidget(TStatusBar& Bar) : FBar(Bar), FGrip(new QSizeGrip(this)) {
+        setFocusPolicy(Qt::NoFocus);
+        FGrip->hide();
+    }
+
+    QSizeGrip& Grip() const { return *FGrip; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { PlaceGrip(); }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter Painter(this);
+        Painter.fillRect(rect(), detail::ToQColor(FBar.Color()));
+        if (!FBar.SimplePanel() || FBar.SimpleText().empty())
+            return;
+        QRect Text = rect().adjusted(2, 0, -2, 0);
+        if (FGrip->isVisible())
+            Text.setRight(FGrip->x() - 1);
+        Painter.setPen(detail::ToQColor(FBar.Font()->Color()));
+        Painter.drawText(Text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QString::fromStdString(FBar.SimpleText()));
+    }
+
+private:
+    void PlaceGrip() {
+        const QSize Size = FGrip->sizeHint();
+        FGrip->setGeometry(width() - Size.width(), height() - Size.height(), Size.width(),
+                           Size.height());
+    }
+
+    TStatusBar& FBar;
+    QSizeGrip* FGrip; // a child of this widget
+};
+
+StatusBarWidget& WidgetOf(const TStatusBar& Bar) {
+    return static_cast<StatusBarWidget&>(*Bar.Widget());
+}
+
+} // namespace
+
+TStatusBar::TStatusBar(TComponent* AOwner)
+    : TWinControl(AOwner, std::make_unique<StatusBarWidget>(*this)) {
+    SetBounds(0, 0, 185, 19);
+    SetAlign(alBottom);
+}
+
+void TStatusBar::SetSimplePanel(bool Value) {
+    if (Value == FSimplePanel)
+        return;
+    FSimplePanel = Value;
+    Invalidate();
+}
+
+void TStatusBar::SetSimpleText(const String& Value) {
+    if (Value == FSimpleText)
+        return;
+    FSimpleText = Value;
+    Invalidate();
+}
+
+void TStatusBar::SetSizeGrip(bool Value) {
+    if (Value == FSizeGrip)
+        return;
+    FSizeGrip = Value;
+    UpdateSizeGrip();
+}
+
+void TStatusBar::SetParent(TWinControl* AParent) {
+    TWinControl::SetParent(AParent);
+    UpdateSizeGrip();
+}
+
+void TStatusBar::UpdateSizeGrip() {
+    // Forms always have a sizeable border here, so standing on one is enough.
+    const bool Wanted = FSizeGrip && dynamic_cast<TCustomForm*>(Parent()) != nullptr;
+    WidgetOf(*this).Grip().setVisible(Wanted);
+    Invalidate();
+}
+
+} // namespace rizeriveva

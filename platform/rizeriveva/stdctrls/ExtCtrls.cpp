@@ -1,0 +1,100 @@
+#include <rizeriveva/stdctrls/ExtCtrls.h>
+
+#include <rizeriveva/graphics/detail/QtGraphics.h>
+
+#include <QPainter>
+#include <QWidget>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace rizeriveva {
+
+namespace {
+
+class PanelWidget : public QWidget {
+public:
+    explicit PanelWidget(TCustomPanel& Panel) : FPanel(Panel) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter Painter(this);
+        Painter.fillRect(rect(), detail::ToQColor(FPanel.Color()));
+        QRect Frame = rect();
+        for (TPanelBevel Bevel : {FPanel.BevelOuter(), FPanel.BevelInner()}) {
+            if (Bevel == bvNone)
+                continue;
+            // A bevel draws a line per pixel of its width; beyond the middle of the panel
+            // there is nothing left to draw on.
+            const int Width =
+                std::min(FPanel.BevelWidth(), (std::min(Frame.width(), Frame.height()) + 1) / 2);
+            if (Width <= 0)
+                break;
+            qDrawShadePanel(&Painter, Frame, palette(), Bevel == bvLowered, Width);
+            Frame.adjust(Width, Width, -Width, -Width);
+        }
+        if (FPanel.Caption().empty())
+            return;
+        const int Horizontal = FPanel.Alignment() == taLeftJustify    ? Qt::AlignLeft
+                               : FPanel.Alignment() == taRightJustify ? Qt::AlignRight
+                                                                      : Qt::AlignHCenter;
+        Painter.setPen(detail::ToQColor(FPanel.Font()->Color()));
+        Painter.drawText(Frame, Horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QString::fromStdString(FPanel.Caption()));
+    }
+
+private:
+    TCustomPanel& FPanel;
+};
+
+} // namespace
+
+TCustomPanel::TCustomPanel(TComponent* AOwner)
+    : TWinControl(AOwner, std::make_unique<PanelWidget>(*this)) {
+    Widget()->setFocusPolicy(Qt::NoFocus);
+    SetBounds(0, 0, 185, 41);
+}
+
+TRect TCustomPanel::AdjustClientRect() const {
+    TRect Rect = TWinControl::AdjustClientRect();
+    long long Inset = 0;
+    if (FBevelOuter != bvNone)
+        Inset += FBevelWidth;
+    if (FBevelInner != bvNone)
+        Inset += FBevelWidth;
+    return {ClampToInt(Rect.Left + Inset), ClampToInt(Rect.Top + Inset),
+            ClampToInt(Rect.Right - Inset), ClampToInt(Rect.Bottom - Inset)};
+}
+
+void TCustomPanel::SetBevelOuter(TPanelBevel Value) {
+    if (Value == FBevelOuter)
+        return;
+    FBevelOuter = Value;
+    Realign();
+    Invalidate();
+}
+
+void TCustomPanel::SetBevelInner(TPanelBevel Value) {
+    if (Value == FBevelInner)
+        return;
+    FBevelInner = Value;
+    Realign();
+    Invalidate();
+}
+
+void TCustomPanel::SetBevelWidth(int Value) {
+    if (Value == FBevelWidth || Value < 1)
+        return;
+    FBevelWidth = Value;
+    Realign();
+    Invalidate();
+}
+
+void TCustomPanel::SetAlignment(TAlignment Value) {
+    if (Value == FAlignment)
+        return;
+    FAlignment = Value;
+    Invalidate();
+}
+
+} // namespace rizeriveva

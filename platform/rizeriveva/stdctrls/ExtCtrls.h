@@ -1,0 +1,41 @@
+#pragma once
+
+// Panels.
+
+#include <rizeriveva/controls/Controls.h>
+
+namespace rizeriveva {
+
+enum TPanelBevel { bvNone, bvLowered, bvRaised };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TCustomPanel : public TWinControl {
+public:
+    explicit TCustomPanel(TComponent* AOwner);
+
+    TPanelBevel BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TPanelBevel Value);
+    TPanelBevel BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TPanelBevel Value);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int Value);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+
+protected:
+    // Aligned children stand inside the bevels.
+    TRect AdjustClientRect() const override;
+
+private:
+    TPanelBevel FBevelOuter = bvRaised;
+    TPanelBevel FBevelInner = bvNone;
+    int FBevelWidth = 1;
+    TAlignment FAlignment = taCenter;
+};
+
+class TPanel : public TCustomPanel {
+public:
+    explicit TPanel(TComponent* AOwner) : TCustomPanel(AOwner) {}
+};
+
+} // namespace rizeriveva

@@ -1,0 +1,417 @@
+#include <rizeriveva/stdctrls/StdCtrls.h>
+
+#include <rizeriveva/core/detail/EventBoundary.h>
+#include <rizeriveva/graphics/detail/QtGraphics.h>
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QWidget>
+
+namespace rizeriveva {
+
+namespace {
+
+Qt::Alignment HorizontalAlignment(TAlignment Alignment) {
+    switch (Alignment) {
+    case taRightJustify:
+        return Qt::AlignRight;
+    case taCenter:
+        return Qt::AlignHCenter;
+    case taLeftJustify:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// --- TStrings helpers ------------------------------------------------------------------------
+
+std::vector<String> SplitLines(const String& Text) {
+    std::vector<String> Lines;
+    String Line;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        const char C = Text[I];
+        if (C != '\r' && C != '\n') {
+            Line += C;
+            continue;
+        }
+        if (C == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n')
+            ++I;
+        Lines.push_back(std::move(Line));
+        Line.clear();
+    }
+    if (!Line.empty())
+        Lines.push_back(std::move(Line));
+    return Lines;
+}
+
+// --- TLabel ----------------------------------------------------------------------------------
+
+class LabelWidget : public QWidget {
+public:
+    explicit LabelWidget(TLabel& Label) : FLabel(Label) {}
+
+    int TextFlags() const {
+        return Qt::TextExpandTabs | (FLabel.ShowAccelChar() ? Qt::TextShowMnemonic : 0);
+    }
+
+    // The caption's extent as it paints; an empty caption measures as one blank, so that an
+    // auto-sized label keeps the height of a line.
+    QSize TextExtent() const {
+        QString Text = QString::fromStdString(FLabel.Caption());
+        if (Text.isEmpty() || (FLabel.ShowAccelChar() && Text == u"&"))
+            Text += u' ';
+        return QFontMetrics(font()).size(TextFlags(), Text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter Painter(this);
+        if (!FLabel.Transparent())
+            Painter.fillRect(rect(), detail::ToQColor(FLabel.Color()));
+        const QString Caption = QString::fromStdString(FLabel.Caption());
+        if (Caption.isEmpty())
+            return;
+        const int Flags = TextFlags() | HorizontalAlignment(FLabel.Alignment()) | Qt::AlignTop;
+        if (!FLabel.Enabled()) {
+            // Disabled text is engraved: a light copy one pixel down and right under a dark one.
+            Painter.setPen(detail::ToQColor(clBtnHighlight));
+            Painter.drawText(rect().translated(1, 1), Flags, Caption);
+            Painter.setPen(detail::ToQColor(clBtnShadow));
+        } else {
+            Painter.setPen(detail::ToQColor(FLabel.Font()->Color()));
+        }
+        Painter.drawText(rect(), Flags, Caption);
+    }
+
+private:
+    TLabel& FLabel;
+};
+
+// --- TCheckBox -------------------------------------------------------------------------------
+
+class CheckBoxWidget : public QCheckBox {
+public:
+    explicit CheckBoxWidget(TCheckBox& Box) : FBox(Box) {}
+
+    void ShowState(TCheckBoxState State) {
+        setCheckState(State == cbGrayed    ? Qt::PartiallyChecked
+                      : State == cbChecked ? Qt::Checked
+                                           : Qt::Unchecked);
+    }
+
+protected:
+    // A click or the space bar lands here; the state machine is the check box's.
+    void nextCheckState() override {
+        detail::Guarded([this] { FBox.Toggle(); });
+    }
+    // The whole control answers the mouse, not only the box and the text.
+    bool hitButton(const QPoint& Pos) const override { return rect().contains(Pos); }
+
+private:
+    TCheckBox& FBox;
+};
+
+CheckBoxWidget& WidgetOf(const TCheckBox& Box) {
+    return static_cast<CheckBoxWidget&>(*Box.Widget());
+}
+
+QPlainTextEdit& EditorOf(const TMemo& Memo) {
+    return static_cast<QPlainTextEdit&>(*Memo.Widget());
+}
+
+} // namespace
+
+// --- TStrings --------------------------------------------------------------------------------
+
+void TStrings::Changed() {
+    if (OnChange)
+        OnChange(this);
+}
+
+int TStrings::Add(const String& S) {
+    FStrings.push_back(S);
+    Changed();
+    return Count() - 1;
+}
+
+void TStrings::Clear() {
+    if (FStrings.empty())
+        return;
+    FStrings.clear();
+    Changed();
+}
+
+String TStrings::Text() const {
+    String Result;
+    for (const String& Line : FStrings)
+        Result += Line + '\n';
+    return Result;
+}
+
+void TStrings::SetText(const String& Value) {
+    Assign(SplitLines(Value));
+}
+
+void TStrings::Assign(const std::vector<String>& Lines) {
+    if (Lines == FStrings)
+        return;
+    FStrings = Lines;
+    Changed();
+}
+
+void TStrings::Assign(const TStrings* Source) {
+    Assign(Source ? Source->FStrings : std::vector<String>{});
+}
+
+// --- TLabel ----------------------------------------------------------------------------------
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner, std::make_unique<LabelWidget>(*this)) {
+    SetBounds(0, 0, 65, 17);
+    SetParentColor(true);
+}
+
+void TLabel::AdjustBounds() {
+    if (!FAutoSize || IsLoading() || IsDestroying())
+        return;
+    const QSize Extent = static_cast<const LabelWidget&>(*Widget()).TextExtent();
+    // A right-justified label keeps its right edge, any other its left edge.
+    const int NewLeft = FAlignment == taRightJustify
+                            ? ClampToInt(static_cast<long long>(Left()) + Width() - Extent.width())
+                            : Left();
+    SetBounds(NewLeft, Top(), Extent.width(), Extent.height());
+}
+
+void TLabel::SetAutoSize(bool Value) {
+    if (Value == FAutoSize)
+        return;
+    FAutoSize = Value;
+    AdjustBounds();
+}
+
+void TLabel::SetTransparent(bool Value) {
+    if (Value == FTransparent)
+        return;
+    FTransparent = Value;
+    Invalidate();
+}
+
+void TLabel::SetShowAccelChar(bool Value) {
+    if (Value == FShowAccelChar)
+        return;
+    FShowAccelChar = Value;
+    AdjustBounds();
+    Invalidate();
+}
+
+void TLabel::SetAlignment(TAlignment Value) {
+    if (Value == FAlignment)
+        return;
+    FAlignment = Value;
+    Invalidate();
+}
+
+void TLabel::Loaded() {
+    TGraphicControl::Loaded();
+    AdjustBounds();
+}
+
+void TLabel::TextChanged() {
+    TGraphicControl::TextChanged();
+    AdjustBounds();
+}
+
+void TLabel::FontChanged() {
+    TGraphicControl::FontChanged(); // the widget measures in the new font from here on
+    AdjustBounds();
+}
+
+// --- TCheckBox -------------------------------------------------------------------------------
+
+TCheckBox::TCheckBox(TComponent* AOwner)
+    : TWinControl(AOwner, std::make_unique<CheckBoxWidget>(*this)) {
+    SetBounds(0, 0, 97, 17);
+    SetTabStop(true);
+    Widget()->setAutoFillBackground(true);
+    ColorChanged();
+    FontChanged();
+}
+
+void TCheckBox::SetChecked(bool Value) {
+    SetState(Value ? cbChecked : cbUnchecked);
+}
+
+void TCheckBox::SetState(TCheckBoxState Value) {
+    if (Value == FState)
+        return;
+    FState = Value;
+    WidgetOf(*this).ShowState(Value);
+    if (!IsLoading() && !IsDestroying())
+        Click(); // last: the handler may destroy this check box
+}
+
+void TCheckBox::SetAllowGrayed(bool Value) {
+    FAllowGrayed = Value;
+}
+
+void TCheckBox::Toggle() {
+    switch (FState) {
+    case cbUnchecked:
+        SetState(FAllowGrayed ? cbGrayed : cbChecked);
+        break;
+    case cbChecked:
+        SetState(cbUnchecked);
+        break;
+    case cbGrayed:
+        SetState(cbChecked);
+        break;
+    }
+}
+
+void TCheckBox::TextChanged() {
+    WidgetOf(*this).setText(QString::fromStdString(Caption()));
+}
+
+void TCheckBox::FontChanged() {
+    TWinControl::FontChanged();
+    QPalette Palette = Widget()->palette();
+    const QColor Text = detail::ToQColor(Font()->Color());
+    Palette.setColor(QPalette::WindowText, Text);
+    Palette.setColor(QPalette::ButtonText, Text);
+    Widget()->setPalette(Palette);
+}
+
+void TCheckBox::ColorChanged() {
+    QPalette Palette = Widget()->palette();
+    Palette.setColor(QPalette::Window, detail::ToQColor(Color()));
+    Widget()->setPalette(Palette);
+    TWinControl::ColorChanged();
+}
+
+// --- TMemo -----------------------------------------------------------------------------------
+
+TMemo::TMemo(TComponent* AOwner)
+    : TWinControl(AOwner, std::make_unique<QPlainTextEdit>()),
+      FLines(std::make_unique<TStrings>()) {
+    QPlainTextEdit& Editor = EditorOf(*this);
+    FLines->OnChange = [this](TObject*) {
+        LinesChanged();
+    };
+    QObject::connect(&Editor, &QPlainTextEdit::textChanged, &Editor,
+                     [this] { detail::Guarded([this] { EditorChanged(); }); });
+    Editor.setTabChangesFocus(true);
+    SetBounds(0, 0, 185, 89);
+    SetTabStop(true);
+    SetColor(clWindow);
+    ApplyPalette();
+    ApplyBorderStyle();
+    ApplyScrollBars();
+}
+
+TMemo::~TMemo() {
+    Destroying();
+    // The editor outlives the lines; what it reports while it goes is not an edit.
+    QObject::disconnect(&EditorOf(*this), &QPlainTextEdit::textChanged, nullptr, nullptr);
+}
+
+void TMemo::LinesChanged() {
+    if (FSyncingLines)
+        return;
+    String Joined;
+    for (int I = 0; I < FLines->Count(); ++I)
+        Joined += (I ? "\n" : "") + FLines->Strings(I);
+    FSyncingLines = true;
+    EditorOf(*this).setPlainText(QString::fromStdString(Joined));
+    FSyncingLines = false;
+}
+
+void TMemo::EditorChanged() {
+    if (FSyncingLines)
+        return;
+    const QString Text = EditorOf(*this).toPlainText();
+    std::vector<String> Lines;
+    if (!Text.isEmpty())
+        for (const QString& Line : Text.split(u'\n'))
+            Lines.push_back(Line.toStdString());
+    FSyncingLines = true;
+    FLines->Assign(Lines);
+    FSyncingLines = false;
+}
+
+void TMemo::SetBorderStyle(TBorderStyle Value) {
+    if (Value == FBorderStyle)
+        return;
+    FBorderStyle = Value;
+    ApplyBorderStyle();
+}
+
+void TMemo::ApplyBorderStyle() {
+    EditorOf(*this).setFrameStyle(FBorderStyle == bsSingle ? QFrame::StyledPanel | QFrame::Sunken
+                                                           : QFrame::NoFrame);
+}
+
+void TMemo::SetReadOnly(bool Value) {
+    if (Value == FReadOnly)
+        return;
+    FReadOnly = Value;
+    QPlainTextEdit& Editor = EditorOf(*this);
+    Editor.setReadOnly(Value);
+    // A read-only memo still shows its caret and lets the keyboard select and copy.
+    if (Value)
+        Editor.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TMemo::SetWordWrap(bool Value) {
+    if (Value == FWordWrap)
+        return;
+    FWordWrap = Value;
+    EditorOf(*this).setLineWrapMode(Value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetScrollBars(TScrollStyle Value) {
+    if (Value == FScrollBars)
+        return;
+    FScrollBars = Value;
+    ApplyScrollBars();
+}
+
+void TMemo::ApplyScrollBars() {
+    QPlainTextEdit& Editor = EditorOf(*this);
+    const bool Horizontal = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
+    const bool Vertical = FScrollBars == ssVertical || FScrollBars == ssBoth;
+    Editor.setHorizontalScrollBarPolicy(Horizontal ? Qt::ScrollBarAlwaysOn
+                                                   : Qt::ScrollBarAlwaysOff);
+    Editor.setVerticalScrollBarPolicy(Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetAlignment(TAlignment Value) {
+    if (Value == FAlignment)
+        return;
+    FAlignment = Value;
+    QTextDocument* Document = EditorOf(*this).document();
+    QTextOption Option = Document->defaultTextOption();
+    Option.setAlignment(HorizontalAlignment(Value));
+    Document->setDefaultTextOption(Option);
+}
+
+void TMemo::ApplyPalette() {
+    QPalette Palette = Widget()->palette();
+    Palette.setColor(QPalette::Base, detail::ToQColor(Color()));
+    Palette.setColor(QPalette::Text, detail::ToQColor(Font()->Color()));
+    Widget()->setPalette(Palette);
+}
+
+void TMemo::FontChanged() {
+    TWinControl::FontChanged();
+    ApplyPalette();
+}
+
+void TMemo::ColorChanged() {
+    ApplyPalette();
+    TWinControl::ColorChanged();
+}
+
+} // namespace rizeriveva
