@@ -9,10 +9,8 @@
 
 namespace {
 
-class FormActivation : public GuiTest {
+class FormActivation : public MDIMainFormTest {
 protected:
-    void SetUp() override { Main = CreateShownMainForm(); }
-
     TTestChild* NewChild(const String& Caption) {
         TTestChild* Child = TTestChild::CreateChild(Application, Caption, &Log);
         Child->OnClose = [](TObject*, TCloseAction& Action) {
@@ -20,9 +18,6 @@ protected:
         };
         return Child;
     }
-
-    TTestMainForm* Main = nullptr;
-    TActivationLog Log;
 };
 
 TEST_F(FormActivation, FirstShowActivatesANewChildOnceAfterItsConstruction) {
