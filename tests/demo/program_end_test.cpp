@@ -10,21 +10,6 @@ using namespace demo;
 
 namespace {
 
-// Records, in order, which of the components it watches were destroyed.
-class TDestroyedOrder : public TComponent {
-public:
-    TDestroyedOrder() : TComponent(nullptr) {}
-    void Watch(TComponent* Component) { Component->FreeNotification(this); }
-    std::vector<const TComponent*> Order;
-
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override {
-        TComponent::Notification(AComponent, Operation);
-        if (Operation == TOperation::opRemove)
-            Order.push_back(AComponent);
-    }
-};
-
 struct EndCase {
     const char* Name;
     // What the user did to the children of kinds A, B and C before closing the main window.
@@ -43,7 +28,7 @@ class ProgramEnd : public DemoProgramTest, public ::testing::WithParamInterface<
 TEST_P(ProgramEnd, ClosingTheMainWindowWithChildrenOpenEndsRunWithoutTheirCloseHandlers) {
     Application->CreateForm(DemoMain);
     MessageBoxAnswerer Boxes;
-    TDestroyedOrder Destroyed;
+    TDestructionLog Destroyed;
     std::vector<const TComponent*> Expected;
     int ChildCloses = 0;
     std::vector<TCustomForm*> Activations;
@@ -86,7 +71,7 @@ TEST_P(ProgramEnd, ClosingTheMainWindowWithChildrenOpenEndsRunWithoutTheirCloseH
     EXPECT_EQ(ButtonsAtTermination, 3);
     EXPECT_EQ(ChildCloses, 0);
     EXPECT_TRUE(Activations.empty()) << "no child handler runs on the way out";
-    EXPECT_EQ(Destroyed.Order, Expected);
+    EXPECT_EQ(Destroyed.Components, Expected);
     EXPECT_EQ(Boxes.Count(), 0);
     EXPECT_EQ(Application->ComponentCount(), 0);
     EXPECT_EQ(Application->MainForm(), nullptr);

@@ -1,13 +1,12 @@
 #include <rizeriveva/graphics/Graphics.h>
 #include <rizeriveva/graphics/ImgList.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
+#include "xpm_picture.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using namespace rizeriveva;
 
@@ -80,16 +79,12 @@ TEST(Bitmap, AssignMakesAnIndependentCopyWithItsTransparencySettings) {
 
 class ImageList : public ::testing::Test {
 protected:
-    // A 16 x 16 picture in the stored format: a 16-colour palette, None for transparent pixels.
+    // A 16 x 16 picture in the stored format: its top row None (transparent), the rest Fill.
     String WritePicture(const char* Name, char Fill) {
-        const std::string Path = (Dir.path() + "/" + Name).toStdString();
-        std::ofstream Out(Path);
-        Out << "/* XPM */\nstatic char *picture[] = {\n\"16 16 3 1\",\n"
-               "\"  c None\",\n\"r c #FF0000\",\n\"g c #00FF00\",\n";
-        for (int Y = 0; Y < 16; ++Y)
-            Out << "\"" << (Y == 0 ? std::string(16, ' ') : std::string(16, Fill)) << "\",\n";
-        Out << "};\n";
-        return Path;
+        const QString Path = Dir.filePath(Name);
+        WriteTextFile(Path, XpmText("picture", 16, 16, {"  c None", "r c #FF0000", "g c #00FF00"},
+                                    [Fill](int, int Y) { return Y == 0 ? ' ' : Fill; }));
+        return Path.toStdString();
     }
 
     QTemporaryDir Dir;

@@ -13,41 +13,21 @@ namespace {
 
 using TLog = std::vector<String>;
 
-// Components and controls that note the start of their destruction.
-class TNotedComponent : public TComponent {
+// A component or control that notes the start of its destruction.
+template <class TBase> class TNoted : public TBase {
 public:
-    TNotedComponent(TComponent* AOwner, const String& AName, TLog& Log)
-        : TComponent(AOwner), FLog(Log) {
-        SetName(AName);
+    TNoted(TComponent* AOwner, const String& AName, TLog& Log) : TBase(AOwner), FLog(Log) {
+        this->SetName(AName);
     }
-    ~TNotedComponent() override { FLog.push_back(Name()); }
+    ~TNoted() override { FLog.push_back(this->Name()); }
 
 private:
     TLog& FLog;
 };
 
-class TNotedPanel : public TPanel {
-public:
-    TNotedPanel(TComponent* AOwner, const String& AName, TLog& Log) : TPanel(AOwner), FLog(Log) {
-        SetName(AName);
-    }
-    ~TNotedPanel() override { FLog.push_back(Name()); }
-
-private:
-    TLog& FLog;
-};
-
-class TNotedButton : public TSpeedButton {
-public:
-    TNotedButton(TComponent* AOwner, const String& AName, TLog& Log)
-        : TSpeedButton(AOwner), FLog(Log) {
-        SetName(AName);
-    }
-    ~TNotedButton() override { FLog.push_back(Name()); }
-
-private:
-    TLog& FLog;
-};
+using TNotedComponent = TNoted<TComponent>;
+using TNotedPanel = TNoted<TPanel>;
+using TNotedButton = TNoted<TSpeedButton>;
 
 class ComponentOwnership : public GuiTest {
 protected:

@@ -11,10 +11,8 @@ using namespace rizeriveva;
 
 namespace {
 
-class FormActivation : public GuiTest {
+class FormActivation : public MDIMainFormTest {
 protected:
-    void SetUp() override { Main = CreateShownMainForm(); }
-
     TTestChild* NewChild(const String& Caption) {
         TTestChild* Child = TTestChild::CreateChild(Application, Caption, &Log);
         Child->OnClose = [](TObject*, TCloseAction& Action) {
@@ -22,9 +20,6 @@ protected:
         };
         return Child;
     }
-
-    TTestMainForm* Main = nullptr;
-    TActivationLog Log;
 };
 
 TEST_F(FormActivation, FirstShowActivatesANewChildOnceAfterItsConstruction) {

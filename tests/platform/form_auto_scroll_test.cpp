@@ -23,10 +23,10 @@ QScrollBar* Bar(const TCustomForm* Form, Qt::Orientation Orientation) {
     return static_cast<const detail::FormSurface*>(Form->Widget())->ScrollBar(Orientation);
 }
 
-class AutoScroll : public GuiTest {
+class AutoScroll : public MDIMainFormTest {
 protected:
     void SetUp() override {
-        Main = CreateShownMainForm();
+        MDIMainFormTest::SetUp();
         Child = TTestChild::CreateChild(Application, "Child"); // client 232 x 133
         Content = new TPanel(Child);
         Content->SetParent(Child);
@@ -45,7 +45,6 @@ protected:
         ProcessEvents();
     }
 
-    TTestMainForm* Main = nullptr;
     TTestChild* Child = nullptr;
     TPanel* Content = nullptr;
     TPanel* Header = nullptr;

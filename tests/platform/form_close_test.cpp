@@ -10,11 +10,7 @@ using namespace rizeriveva;
 
 namespace {
 
-class FormClose : public GuiTest {
-protected:
-    void SetUp() override { Main = CreateShownMainForm(); }
-    TTestMainForm* Main = nullptr;
-};
+class FormClose : public MDIMainFormTest {};
 
 // The handler sets caFree; the platform goes on using the form after the handler returns, so it
 // stays whole until the close is over and is destroyed only when the release is handled.

@@ -1,6 +1,8 @@
 #include "layout_fixtures.h"
 
-#include <QFile>
+#include "xpm_picture.h"
+
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -10,92 +12,46 @@ using namespace rizeriveva;
 
 namespace {
 
-void WriteFile(const QString& Path, const char* Text) {
-    QFile File(Path);
-    if (!File.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write " + Path.toStdString());
-    File.write(Text);
+// Whether (X, Y) lies on the one-pixel edge of Box.
+bool OnEdge(int X, int Y, const QRect& Box) {
+    return Box.contains(X, Y) &&
+           (X == Box.left() || X == Box.right() || Y == Box.top() || Y == Box.bottom());
 }
 
-const char* const kGlyphXpm = R"(/* XPM */
-static char* glyph[] = {
-"32 16 3 1",
-"  c #800080",
-"x c #000000",
-". c #FFFFFF",
-"                                ",
-"  xxxxxxxxxxxx      ............",
-"  x          x      .          .",
-"  x          x      .          .",
-"  x          x      .          .",
-"  x          x      .          .",
-"  x          x      .          .",
-"  x          x      .          .",
-"  x          x      .          .",
-"  x          x      .          .",
-"  x          x      .          .",
-"  x          x      .          .",
-"  x          x      .          .",
-"  xxxxxxxxxxxx      ............",
-"                                ",
-"                                "};
-)";
+// Two glyphs side by side on purple: a black frame, then a white one.
+std::string GlyphXpm() {
+    return XpmText("glyph", 32, 16, {"  c #800080", "x c #000000", ". c #FFFFFF"},
+                   [](int X, int Y) {
+                       if (OnEdge(X, Y, QRect(QPoint(2, 1), QPoint(13, 13))))
+                           return 'x';
+                       if (OnEdge(X, Y, QRect(QPoint(20, 1), QPoint(31, 13))))
+                           return '.';
+                       return ' ';
+                   });
+}
 
-const char* const kSmallXpmA = R"(/* XPM */
-static char* a[] = {
-"16 16 2 1",
-"  c None",
-"x c #FF0000",
-"                ",
-" xxxxxxxxxxxxxx ",
-" x            x ",
-" x            x ",
-" x            x ",
-" x            x ",
-" x            x ",
-" x            x ",
-" x            x ",
-" x            x ",
-" x            x ",
-" x            x ",
-" x            x ",
-" x            x ",
-" xxxxxxxxxxxxxx ",
-"                "};
-)";
+// A red frame on a transparent ground.
+std::string SmallXpmA() {
+    return XpmText("a", 16, 16, {"  c None", "x c #FF0000"}, [](int X, int Y) {
+        return OnEdge(X, Y, QRect(QPoint(1, 1), QPoint(14, 14))) ? 'x' : ' ';
+    });
+}
 
-const char* const kSmallXpmB = R"(/* XPM */
-static char* b[] = {
-"16 16 2 1",
-"  c None",
-"x c #0000FF",
-"x               ",
-" x              ",
-"  x             ",
-"   x            ",
-"    x           ",
-"     x          ",
-"      x         ",
-"       x        ",
-"        x       ",
-"         x      ",
-"          x     ",
-"           x    ",
-"            x   ",
-"             x  ",
-"              x ",
-"               x"};
-)";
+// A blue diagonal on a transparent ground.
+std::string SmallXpmB() {
+    return XpmText("b", 16, 16, {"  c None", "x c #0000FF"},
+                   [](int X, int Y) { return X == Y ? 'x' : ' '; });
+}
 
 } // namespace
 
 const String& PictureFolder() {
     static const std::unique_ptr<QTemporaryDir> Folder = [] {
         auto Dir = std::make_unique<QTemporaryDir>();
-        WriteFile(Dir->filePath("glyph.xpm"), kGlyphXpm);
-        WriteFile(Dir->filePath("a.xpm"), kSmallXpmA);
-        WriteFile(Dir->filePath("b.xpm"), kSmallXpmB);
-        WriteFile(Dir->filePath("notes.txt"), "not a picture\n");
+        WriteTextFile(Dir->filePath("glyph.xpm"), GlyphXpm());
+        WriteTextFile(Dir->filePath("a.xpm"), SmallXpmA());
+        WriteTextFile(Dir->filePath("b.xpm"), SmallXpmB());
+        WriteTextFile(Dir->filePath("notes.txt"), "not a picture\n");
         return Dir;
     }();
     static const String Path = Folder->path().toStdString();

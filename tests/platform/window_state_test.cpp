@@ -21,12 +21,7 @@ void PrintTo(const StateCase& Case, std::ostream* Out) {
     *Out << Case.Name;
 }
 
-class WindowState : public GuiTest, public ::testing::WithParamInterface<StateCase> {
-protected:
-    void SetUp() override { Main = CreateShownMainForm(); }
-    TTestMainForm* Main = nullptr;
-    TActivationLog Log;
-};
+class WindowState : public MDIMainFormTest, public ::testing::WithParamInterface<StateCase> {};
 
 // The recorded state follows the user; setting wsNormal brings a minimized or maximized window
 // back to its normal size and place.

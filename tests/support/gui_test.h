@@ -53,18 +53,25 @@ void MouseClick(TControl* Control, QPoint At = QPoint(-1, -1));
 // while a press on Control holds it.
 QPoint CentreIn(TControl* Control, TControl* Target);
 
-// Records, in order, the names of the components it watches as each one is destroyed.
+// Records, in order, the components it watches as each one is destroyed, then runs
+// OnDestroyed. Only the component part is left by then: no cast can tell a form.
 class TDestructionLog : public TComponent {
 public:
     TDestructionLog() : TComponent(nullptr) {}
     void Watch(TComponent* Component) { Component->FreeNotification(this); }
+    std::vector<const TComponent*> Components;
     std::vector<String> Names;
+    std::function<void(const TComponent*)> OnDestroyed;
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override {
         TComponent::Notification(AComponent, Operation);
-        if (Operation == TOperation::opRemove)
-            Names.push_back(AComponent->Name());
+        if (Operation != TOperation::opRemove)
+            return;
+        Components.push_back(AComponent);
+        Names.push_back(AComponent->Name());
+        if (OnDestroyed)
+            OnDestroyed(AComponent);
     }
 };
 

@@ -87,11 +87,16 @@ protected:
     }
 };
 
-// Creates the application's main form (an MDI parent), shows it and makes it the active window.
-inline TTestMainForm* CreateShownMainForm() {
+// The application's main form, an MDI parent, shown and the active window; Log for the children
+// that record their activations.
+class MDIMainFormTest : public GuiTest {
+protected:
+    void SetUp() override {
+        Application->CreateForm(Main);
+        Main->Show();
+        EXPECT_TRUE(ActivateWindow(Main->Widget()));
+    }
+
     TTestMainForm* Main = nullptr;
-    Application->CreateForm(Main);
-    Main->Show();
-    EXPECT_TRUE(ActivateWindow(Main->Widget()));
-    return Main;
-}
+    TActivationLog Log;
+};

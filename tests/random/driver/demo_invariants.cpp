@@ -14,24 +14,6 @@
 using namespace rizeriveva;
 using namespace demo;
 
-// Learns of each child's destruction.
-class DemoInvariants::Watcher : public TComponent {
-public:
-    explicit Watcher(std::set<const TComponent*>& Destroyed)
-        : TComponent(nullptr), FDestroyed(Destroyed) {}
-
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override {
-        TComponent::Notification(AComponent, Operation);
-        // Only the component part is left by now: no cast can tell a form.
-        if (Operation == TOperation::opRemove)
-            FDestroyed.insert(AComponent);
-    }
-
-private:
-    std::set<const TComponent*>& FDestroyed;
-};
-
 namespace {
 
 std::string WidthText() {
@@ -86,7 +68,10 @@ DemoInvariants::DemoInvariants()
     : FBar(DemoMain->HZTaskBar1), FBarResize(FBar->OnResize),
       FFieldChange(DemoMain->ButtonWidthSpe->OnChange),
       FAnswerer(std::make_unique<MessageBoxAnswerer>()),
-      FWatcher(std::make_unique<Watcher>(FDestroyed)) {
+      FWatcher(std::make_unique<TDestructionLog>()) {
+    FWatcher->OnDestroyed = [this](const TComponent* Child) {
+        FDestroyed.insert(Child);
+    };
     FBar->OnResize = [this, Handler = FBarResize](TObject* Sender) {
         ++FResizes;
         NoteArrangement("size change");
@@ -133,7 +118,7 @@ void DemoInvariants::FollowNewChildren() {
         Record.Refused = FCountBefore >= RIZErivEva::MaxButtons;
         if (FCountBefore >= RIZErivEva::FirstCrowdedButton - 1)
             ++FExpectedBoxes;
-        Child->FreeNotification(FWatcher.get());
+        FWatcher->Watch(Child);
         Record.OnClose = Child->OnClose;
         Child->OnClose = [this, &Record, Handler = Record.OnClose](TObject* Sender,
                                                                    TCloseAction& Action) {

@@ -16,6 +16,7 @@
 using namespace rizeriveva;
 
 class MessageBoxAnswerer;
+class TDestructionLog;
 
 // What a session went through, to tell whether the events reached far enough.
 struct SessionFigures {
@@ -55,7 +56,6 @@ private:
         int Left = 0;
         int Width = 0;
     };
-    class Watcher;
 
     std::string CheckEvent();
     void FollowNewChildren();
@@ -71,7 +71,7 @@ private:
     TNotifyEvent FBarResize;
     TNotifyEvent FFieldChange;
     std::unique_ptr<MessageBoxAnswerer> FAnswerer;
-    std::unique_ptr<Watcher> FWatcher;
+    std::unique_ptr<TDestructionLog> FWatcher; // of each child
     std::map<const TCustomForm*, ChildRecord> FChildren;
     std::set<const TComponent*> FDestroyed; // the children destroyed so far
     std::map<const THZTaskButton*, Place> FPlaces;
