@@ -4,7 +4,7 @@
 #include "layout_fixtures.h"
 #include <rizeriveva/buttons/Buttons.h>
 #include <rizeriveva/forms/Forms.h>
-#include <rizeriveva/forms/detail/AppEvents.h>
+#include <rizeriveva/controls/detail/MouseTracking.h>
 
 #include <any>
 #include <stdexcept>
@@ -46,7 +46,7 @@ TEST_F(ExceptionBoundary, OnExceptionReceivesTheErrorAndTheProgramGoesOn) {
     };
     MouseClick(Button);
     ASSERT_EQ(Reported, std::vector<std::string>{"The first click fails"});
-    EXPECT_EQ(detail::AppEvents::CaptureControl(), nullptr) << "the press ended with the release";
+    EXPECT_EQ(detail::MouseTracking::CaptureControl(), nullptr) << "the press ended with the release";
 
     MouseClick(Button);
     EXPECT_EQ(Clicks, 2) << "the button still answers";

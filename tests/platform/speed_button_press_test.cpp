@@ -1,7 +1,7 @@
 #include "gui_test.h"
 #include <rizeriveva/buttons/Buttons.h>
 #include <rizeriveva/forms/Forms.h>
-#include <rizeriveva/forms/detail/AppEvents.h>
+#include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <QTest>
@@ -128,7 +128,7 @@ TEST_P(PressAndGroupRules, DownStateClicksAndNotifications) {
     EXPECT_TRUE(Listener->Down()) << "a button of another group";
     EXPECT_EQ(Clicks, Case.ClicksOnA);
     EXPECT_EQ(Listener->Notifications, Case.Notifications);
-    EXPECT_EQ(detail::AppEvents::CaptureControl(), nullptr);
+    EXPECT_EQ(detail::MouseTracking::CaptureControl(), nullptr);
 }
 
 void ClickA(SpeedButtonPress& T) {

@@ -3,7 +3,7 @@
 #include <rizeriveva/app/Dialogs.h>
 #include <rizeriveva/app/detail/WindowingApplication.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
-#include <rizeriveva/forms/detail/AppEvents.h>
+#include <rizeriveva/forms/detail/FormActivation.h>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -47,7 +47,7 @@ void TApplication::Initialize() {
         FWindowing = std::make_unique<detail::WindowingApplication>();
     // Forms end the program, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
-    detail::AppEvents::Install();
+    detail::FormActivation::Install();
     if (FIcon->Empty() && QFile::exists(QStringLiteral(":/MAINICON")))
         FIcon->SetImage(QImage(QStringLiteral(":/MAINICON")));
     if (!FIcon->Empty() && QApplication::windowIcon().isNull())
@@ -76,9 +76,9 @@ void TApplication::Run() {
     FLoop = nullptr;
     // The end: the forms go, the newest first, and none of their handlers runs, not even the
     // activation of the child that the windowing system would bring forward as another goes.
-    detail::AppEvents::SuspendActivation(true);
+    detail::FormActivation::Suspend(true);
     DestroyComponents();
-    detail::AppEvents::SuspendActivation(false);
+    detail::FormActivation::Suspend(false);
     FTerminated = false;
     // Painting fills caches of Qt's that static destruction empties; the windowing
     // application must be gone before then, so the loop's end is its end too.

@@ -1,8 +1,8 @@
 #include <rizeriveva/buttons/Buttons.h>
 
+#include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
-#include <rizeriveva/forms/detail/AppEvents.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QMouseEvent>
@@ -309,7 +309,8 @@ void TSpeedButton::Click() {
 
 void TSpeedButton::CMMouseEnter(TControl* Source) {
     TGraphicControl::CMMouseEnter(Source);
-    if (Source == this && !FMouseInControl && Enabled() && !detail::AppEvents::CaptureControl()) {
+    if (Source == this && !FMouseInControl && Enabled() &&
+        !detail::MouseTracking::CaptureControl()) {
         FMouseInControl = true;
         Repaint();
     }
@@ -330,7 +331,7 @@ void TSpeedButton::MouseDown(int X, int Y) {
         SetState(bsDown);
     Repaint();
     FDragging = true;
-    detail::AppEvents::SetCaptureControl(this);
+    detail::MouseTracking::SetCaptureControl(this);
 }
 
 void TSpeedButton::MouseMove(int X, int Y) {
@@ -349,7 +350,7 @@ void TSpeedButton::MouseUp(int X, int Y) {
     if (!FDragging)
         return;
     FDragging = false;
-    detail::AppEvents::SetCaptureControl(nullptr);
+    detail::MouseTracking::SetCaptureControl(nullptr);
     const bool ReleasedInside = Inside(X, Y);
     // A leave that came during the press kept the hover mark; the mouse is elsewhere now.
     if (!ReleasedInside)
@@ -368,7 +369,7 @@ void TSpeedButton::MouseUp(int X, int Y) {
         if (!Alive)
             return;
     }
-    detail::AppEvents::UpdateMouseControl();
+    detail::MouseTracking::UpdateMouseControl();
 }
 
 } // namespace rizeriveva

@@ -1,5 +1,6 @@
 #include <rizeriveva/controls/Controls.h>
 
+#include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
@@ -14,6 +15,7 @@ namespace rizeriveva {
 
 TControl::TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget)
     : TComponent(AOwner), FFont(std::make_unique<TFont>()), FWidget(std::move(Widget)) {
+    detail::MouseTracking::Install();
     detail::RegisterWidget(FWidget.get(), this);
     FWidget->hide();
     FWidget->setFont(detail::ToQFont(*FFont));

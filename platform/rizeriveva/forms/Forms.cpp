@@ -4,8 +4,10 @@
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
-#include <rizeriveva/forms/detail/AppEvents.h>
+#include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/FormSurface.h>
+#include <rizeriveva/forms/detail/FormWindowEvents.h>
+#include <rizeriveva/forms/detail/MDIKeys.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QApplication>
@@ -46,7 +48,7 @@ void ActivatePreviousSubWindow(QMdiSubWindow* Leaving) {
             // Qt does not always move the focus along (it stays, say, in a control of the main
             // form that the user went to while the close was under way); the child that takes
             // over is the active form all the same.
-            detail::AppEvents::MDIChildTookOver(detail::FormOf(*It));
+            detail::FormActivation::MDIChildTookOver(detail::FormOf(*It));
             return;
         }
 }
@@ -56,7 +58,7 @@ void ActivatePreviousSubWindow(QMdiSubWindow* Leaving) {
 TCustomForm::TCustomForm(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<detail::FormSurface>()),
       FIcon(std::make_unique<TIcon>()) {
-    detail::AppEvents::Install();
+    detail::FormActivation::Install();
     TControl::SetVisible(false);
     FIcon->OnChange = [this](TObject*) {
         ApplyIcon();
@@ -64,7 +66,7 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     Surface().OnScrolled = [this](Qt::Orientation Direction, int Position) {
         ScrollBarMoved(Direction == Qt::Horizontal, Position);
     };
-    detail::AppEvents::WatchFormWindow(Widget(), this);
+    detail::WatchFormWindow(Widget(), this);
     SetBounds(0, 0, 320, 240);
     ColorChanged();
     ApplyIcon();
@@ -85,7 +87,8 @@ TCustomForm::TCustomForm(TComponent* AOwner, const TLayoutSource& Layout) : TCus
 
 TCustomForm::~TCustomForm() {
     Destroying();
-    detail::ControlDestroyed(this);
+    detail::FormActivation::FormGone(this);
+    detail::UnwatchFormWindow(Widget());
     // Our children own widgets inside ours: they go before any Qt parent could delete them.
     DestroyControls();
     while (!FMDIChildren.empty())
@@ -93,6 +96,7 @@ TCustomForm::~TCustomForm() {
     if (FMDIParent)
         std::erase(FMDIParent->FMDIChildren, this);
     if (FSubWindow) {
+        detail::UnwatchFormWindow(FSubWindow);
         detail::UnregisterWidget(FSubWindow);
         Widget()->setParent(nullptr); // the surface stays ours to delete
         delete FSubWindow;
@@ -132,12 +136,12 @@ void TCustomForm::SetFormStyle(TFormStyle Value) {
         // Its own window again, as before it was made a child.
         Widget()->setWindowFlags(Qt::Window);
         Widget()->hide();
-        detail::AppEvents::WatchFormWindow(Widget(), this);
+        detail::WatchFormWindow(Widget(), this);
         UpdateWidgetGeometry();
     }
     if (Value == fsMDIChild) {
         // It will live in the main form's client area, not as a window of its own.
-        detail::AppEvents::UnwatchFormWindow(Widget());
+        detail::UnwatchFormWindow(Widget());
         Widget()->setWindowFlags(Qt::Widget);
         Widget()->hide();
     } else if (Value == fsMDIForm && !FMDIClient) {
@@ -146,7 +150,8 @@ void TCustomForm::SetFormStyle(TFormStyle Value) {
         FMDIClient->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         FMDIClient->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         detail::RegisterWidget(FMDIClient, this);
-        detail::AppEvents::WatchMDIClient(FMDIClient);
+        detail::TakeMDIKeysFrom(FMDIClient);
+        detail::FormActivation::WatchMDIClient(FMDIClient);
         FMDIClient->show();
         Realign();
     }
@@ -270,7 +275,7 @@ void TCustomForm::CreateMDIChildWindow() {
     FSubWindow->hide();
     FSubWindow->setWidget(Widget());
     Widget()->show();
-    detail::AppEvents::WatchFormWindow(FSubWindow, this);
+    detail::WatchFormWindow(FSubWindow, this);
     FSubWindow->setWindowTitle(QString::fromStdString(Caption()));
     ApplyIcon();
     UpdateWidgetGeometry();
@@ -396,7 +401,7 @@ void TCustomForm::Release() {
 }
 
 bool TCustomForm::Active() const {
-    return detail::AppEvents::FocusedForm() == this;
+    return detail::FormActivation::FocusedForm() == this;
 }
 
 void TCustomForm::Activate() {

@@ -1,6 +1,6 @@
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 
-#include <rizeriveva/forms/detail/AppEvents.h>
+#include <rizeriveva/controls/detail/MouseTracking.h>
 
 #include <QHash>
 #include <QWidget>
@@ -35,7 +35,7 @@ TControl* ControlOf(const QWidget* Widget) {
 }
 
 void ControlDestroyed(TControl* Control) {
-    AppEvents::ControlGone(Control);
+    MouseTracking::ControlGone(Control);
 }
 
 } // namespace rizeriveva::detail

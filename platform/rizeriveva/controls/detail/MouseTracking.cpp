@@ -1,0 +1,110 @@
+#include <rizeriveva/controls/detail/MouseTracking.h>
+
+#include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/controls/detail/WidgetRegistry.h>
+#include <rizeriveva/core/detail/EventBoundary.h>
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace rizeriveva::detail {
+
+MouseTracking* MouseTracking::Instance() {
+    static MouseTracking* Tracker = nullptr;
+    if (!Tracker && qApp) {
+        Tracker = new MouseTracking;
+        Tracker->setParent(qApp); // goes with the application
+        qApp->installEventFilter(Tracker);
+        QObject::connect(Tracker, &QObject::destroyed, [] { Tracker = nullptr; });
+    }
+    return Tracker;
+}
+
+void MouseTracking::Install() {
+    Instance();
+}
+
+void MouseTracking::ControlGone(TControl* Control) {
+    MouseTracking* Self = Instance();
+    if (!Self)
+        return;
+    if (Self->FMouseControl == Control)
+        Self->FMouseControl = nullptr;
+    if (Self->FCaptureControl == Control)
+        Self->FCaptureControl = nullptr;
+}
+
+void MouseTracking::SetCaptureControl(TControl* Control) {
+    MouseTracking* Self = Instance();
+    if (!Self)
+        return;
+    // A press lands on the control under the mouse: whatever the moves said before, the mouse
+    // is over the capturing control when the capture begins.
+    if (Control)
+        Self->MouseNowOver(Control);
+    Self->FCaptureControl = Control;
+}
+
+TControl* MouseTracking::CaptureControl() {
+    MouseTracking* Self = Instance();
+    return Self ? Self->FCaptureControl : nullptr;
+}
+
+void MouseTracking::UpdateMouseControl() {
+    MouseTracking* Self = Instance();
+    if (!Self || !Self->FHaveMousePos)
+        return;
+    Self->MouseNowOver(ControlOf(QApplication::widgetAt(Self->FLastMousePos)));
+}
+
+void MouseTracking::MouseNowOver(TControl* Target) {
+    // While a press is in progress only the capturing control hears of entering and leaving;
+    // the control under the mouse hears of it once the press ends (UpdateMouseControl).
+    if (FCaptureControl && Target != FCaptureControl)
+        Target = nullptr;
+    if (Target == FMouseControl)
+        return;
+    TControl* Left = FMouseControl;
+    FMouseControl = Target;
+    if (Left)
+        Left->CMMouseLeave(Left);
+    // A leave handler may have destroyed the target; ControlGone clears it then.
+    if (Target && FMouseControl == Target)
+        Target->CMMouseEnter(Target);
+}
+
+void MouseTracking::MouseSeenAt(QPoint GlobalPos) {
+    FLastMousePos = GlobalPos;
+    FHaveMousePos = true;
+}
+
+bool MouseTracking::eventFilter(QObject* Watched, QEvent* Event) {
+    Guarded([&] {
+        switch (Event->type()) {
+        case QEvent::MouseMove:
+            MouseSeenAt(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+            MouseNowOver(ControlOf(QApplication::widgetAt(FLastMousePos)));
+            break;
+        case QEvent::MouseButtonRelease:
+            MouseSeenAt(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+            break;
+        case QEvent::Enter:
+            MouseSeenAt(static_cast<QEnterEvent*>(Event)->globalPosition().toPoint());
+            MouseNowOver(ControlOf(QApplication::widgetAt(FLastMousePos)));
+            break;
+        case QEvent::Leave:
+            // The mouse left one of the program's windows; if it went into another, that one's
+            // enter follows.
+            if (Watched->isWindowType())
+                MouseNowOver(nullptr);
+            break;
+        default:
+            break;
+        }
+    });
+    return false;
+}
+
+} // namespace rizeriveva::detail

@@ -1,0 +1,45 @@
+#pragma once
+
+// Which control the mouse is over, and which one holds it while a press is in progress: the
+// source of the controls' mouse-enter and mouse-leave notifications. Layer-internal.
+
+#include <QObject>
+#include <QPoint>
+
+namespace rizeriveva {
+
+class TControl;
+
+namespace detail {
+
+class MouseTracking : public QObject {
+public:
+    // Starts watching the program's mouse events; needs the windowing system's application.
+    // Idempotent.
+    static void Install();
+    // Forgets Control, which is being destroyed.
+    static void ControlGone(TControl* Control);
+
+    // The control that holds the mouse while a press on it is in progress.
+    static void SetCaptureControl(TControl* Control);
+    static TControl* CaptureControl();
+    // Looks again at what is under the mouse, as after a release.
+    static void UpdateMouseControl();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    static MouseTracking* Instance();
+    void MouseNowOver(TControl* Target);
+    void MouseSeenAt(QPoint GlobalPos);
+
+    TControl* FMouseControl = nullptr;
+    TControl* FCaptureControl = nullptr;
+    QPoint FLastMousePos;
+    bool FHaveMousePos = false;
+};
+
+} // namespace detail
+
+} // namespace rizeriveva

@@ -1,0 +1,84 @@
+#include <rizeriveva/forms/detail/FormWindowEvents.h>
+
+#include <rizeriveva/core/detail/EventBoundary.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/forms/detail/FormActivation.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace rizeriveva::detail {
+
+namespace {
+
+// A child of the window it watches, so that it goes with it.
+class FormWindowFilter : public QObject {
+public:
+    FormWindowFilter(QWidget* Window, TCustomForm* Form) : QObject(Window), FForm(Form) {
+        Window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        bool Handled = false;
+        Guarded([&] { Handled = Handle(static_cast<QWidget*>(Watched), Event); });
+        return Handled;
+    }
+
+private:
+    bool Handle(QWidget* Window, QEvent* Event) {
+        switch (Event->type()) {
+        case QEvent::Close:
+            // The form decides: close query, close handler, close action.
+            Event->ignore();
+            FForm->Close();
+            return true;
+        case QEvent::WindowStateChange:
+            FForm->WindowStateChanged();
+            return false;
+        case QEvent::WindowActivate:
+            // A window with nothing in it that takes the focus still becomes the focused form
+            // when the windowing system activates it; otherwise the focus change that follows
+            // activation decides.
+            if (FForm->FormStyle() != fsMDIChild)
+                QMetaObject::invokeMethod(
+                    this,
+                    [Form = FForm, Window = QPointer<QWidget>(Window)] {
+                        if (Window && QApplication::activeWindow() == Window &&
+                            !QApplication::focusWidget())
+                            Guarded([Form] { FormActivation::FocuslessWindowActivated(Form); });
+                    },
+                    Qt::QueuedConnection);
+            return false;
+        case QEvent::Resize:
+        case QEvent::Move:
+            FForm->WindowGeometryChanged();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    TCustomForm* FForm;
+};
+
+} // namespace
+
+void WatchFormWindow(QWidget* Window, TCustomForm* Form) {
+    UnwatchFormWindow(Window);
+    new FormWindowFilter(Window, Form);
+}
+
+void UnwatchFormWindow(QWidget* Window) {
+    // Without a meta-object of its own the filter is told apart from the window's other
+    // children by its C++ type.
+    for (QObject* Child : Window->children())
+        if (auto* Filter = dynamic_cast<FormWindowFilter*>(Child)) {
+            delete Filter;
+            return;
+        }
+}
+
+} // namespace rizeriveva::detail

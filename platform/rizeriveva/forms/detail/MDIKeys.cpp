@@ -1,0 +1,92 @@
+#include <rizeriveva/forms/detail/MDIKeys.h>
+
+#include <rizeriveva/core/detail/EventBoundary.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/forms/detail/FormActivation.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace rizeriveva::detail {
+
+namespace {
+
+enum class MDIKey { None, CloseChild, NextChild, PreviousChild };
+
+MDIKey MDIKeyOf(const QKeyEvent& Key) {
+    const Qt::KeyboardModifiers Modifiers =
+        Key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (Modifiers == Qt::ControlModifier && Key.key() == Qt::Key_F4)
+        return MDIKey::CloseChild;
+    if (Modifiers == Qt::ControlModifier && (Key.key() == Qt::Key_F6 || Key.key() == Qt::Key_Tab))
+        return MDIKey::NextChild;
+    if (Modifiers == (Qt::ControlModifier | Qt::ShiftModifier) &&
+        (Key.key() == Qt::Key_F6 || Key.key() == Qt::Key_Backtab || Key.key() == Qt::Key_Tab))
+        return MDIKey::PreviousChild;
+    return MDIKey::None;
+}
+
+class MDIKeyFilter : public QObject {
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() != QEvent::ShortcutOverride && Event->type() != QEvent::KeyPress)
+            return false;
+        bool Handled = false;
+        Guarded([&] { Handled = Handle(Watched, static_cast<QKeyEvent*>(Event)); });
+        return Handled;
+    }
+
+private:
+    static bool Handle(QObject* Watched, QKeyEvent* Key) {
+        const MDIKey Action = MDIKeyOf(*Key);
+        if (Action == MDIKey::None || !Watched->isWidgetType())
+            return false;
+        TCustomForm* Child = FormOf(static_cast<QWidget*>(Watched));
+        if (!Child || Child->FormStyle() != fsMDIChild)
+            return false;
+        if (Key->type() == QEvent::ShortcutOverride) {
+            Key->accept(); // keeps Qt's own shortcuts for these keys out
+            return true;
+        }
+        if (Key->isAutoRepeat() && Action == MDIKey::CloseChild)
+            return true;
+        auto* Frame = qobject_cast<QMdiSubWindow*>(Child->WindowWidget());
+        QMdiArea* Client = Frame ? Frame->mdiArea() : nullptr;
+        switch (Action) {
+        case MDIKey::CloseChild:
+            Child->Close();
+            break;
+        case MDIKey::NextChild:
+            if (Client)
+                Client->activateNextSubWindow();
+            break;
+        case MDIKey::PreviousChild:
+            if (Client)
+                Client->activatePreviousSubWindow();
+            break;
+        case MDIKey::None:
+            break;
+        }
+        return true;
+    }
+};
+
+MDIKeyFilter* Filter() {
+    static MDIKeyFilter* Instance = nullptr;
+    if (!Instance) {
+        Instance = new MDIKeyFilter;
+        Instance->setParent(qApp); // goes with the application
+        QObject::connect(Instance, &QObject::destroyed, [] { Instance = nullptr; });
+    }
+    return Instance;
+}
+
+} // namespace
+
+void TakeMDIKeysFrom(QMdiArea* Client) {
+    qApp->installEventFilter(Filter());
+}
+
+} // namespace rizeriveva::detail
