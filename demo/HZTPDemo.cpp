@@ -1,4 +1,6 @@
 #include "HZTPDemo.h"
+#include <rizeriveva/layouts/LayoutLoader.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include "demo_child.h"
 #include <rizeriveva/app/Application.h>
@@ -9,7 +11,7 @@ namespace demo {
 
 TDemoMain* DemoMain = nullptr;
 
-TDemoMain::TDemoMain(TComponent* AOwner) : TForm(AOwner, "TDEMOMAIN") {
+TDemoMain::TDemoMain(TComponent* AOwner) : TForm(AOwner, TLayoutLoader("TDEMOMAIN")) {
 }
 
 void TDemoMain::ButtonWidthSpeChange(TObject* Sender) {

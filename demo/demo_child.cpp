@@ -1,4 +1,6 @@
 #include "demo_child.h"
+#include <rizeriveva/layouts/LayoutLoader.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include "HZTPDemo.h"
 
@@ -11,7 +13,7 @@ TDemoChild* TDemoChild::CreateChild(TComponent* AOwner, const String& ACaption, 
 }
 
 TDemoChild::TDemoChild(TComponent* AOwner, const String& ACaption, int AImageIndex)
-    : TForm(AOwner, "TDEMOCHILD") {
+    : TForm(AOwner, TLayoutLoader("TDEMOCHILD")) {
     DemoMain->HZTaskBar1->AddButton(this, ACaption, AImageIndex);
     SetCaption(ACaption);
     TIcon Icon;

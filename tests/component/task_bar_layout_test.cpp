@@ -1,7 +1,9 @@
 #include "gui_test.h"
 #include <rizeriveva/component/HZTaskBar.h>
+#include <rizeriveva/layouts/LayoutLoader.h>
 #include <rizeriveva/layouts/LayoutReader.h>
 #include <rizeriveva/layouts/LayoutWriter.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include <map>
 
@@ -64,9 +66,9 @@ TEST_F(TaskBarLayout, ReadWriteReadKeepsAllFiveAndTheListReferences) {
   end
 end
 )";
-    auto* First = new TForm(Application, TLayoutSource{"TBARHOST", Stored});
+    auto* First = new TForm(Application, TLayoutLoader(TLayoutSource{"TBARHOST", Stored}));
     const String Written = WriteComponentLayout(*First);
-    auto* Second = new TForm(Application, TLayoutSource{"TBARHOST", Written});
+    auto* Second = new TForm(Application, TLayoutLoader(TLayoutSource{"TBARHOST", Written}));
 
     for (TForm* Form : {First, Second}) {
         auto* Bar = dynamic_cast<RIZErivEva*>(Form->FindComponent("Bar"));

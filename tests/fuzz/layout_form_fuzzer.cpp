@@ -8,6 +8,8 @@
 #include <rizeriveva/component/HZTaskButton.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/graphics/ImgList.h>
+#include <rizeriveva/layouts/LayoutLoader.h>
+#include <rizeriveva/registry/Registry.h>
 #include <rizeriveva/stdctrls/ComCtrls.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 #include <rizeriveva/stdctrls/Spin.h>
@@ -29,7 +31,8 @@ namespace {
 
 class TFuzzForm : public TForm {
 public:
-    TFuzzForm(TComponent* AOwner, const TLayoutSource& Layout) : TForm(AOwner, Layout) {}
+    TFuzzForm(TComponent* AOwner, const TLayoutSource& Layout)
+        : TForm(AOwner, TLayoutLoader(Layout)) {}
     void Notified(TObject*) { ++Notifications; }
     void Closing(TObject*, TCloseAction&) { ++Notifications; }
     int Notifications = 0;

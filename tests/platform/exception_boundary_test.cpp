@@ -3,8 +3,9 @@
 #include "gui_test.h"
 #include "layout_fixtures.h"
 #include <rizeriveva/buttons/Buttons.h>
-#include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include <any>
 #include <stdexcept>
@@ -46,7 +47,8 @@ TEST_F(ExceptionBoundary, OnExceptionReceivesTheErrorAndTheProgramGoesOn) {
     };
     MouseClick(Button);
     ASSERT_EQ(Reported, std::vector<std::string>{"The first click fails"});
-    EXPECT_EQ(detail::MouseTracking::CaptureControl(), nullptr) << "the press ended with the release";
+    EXPECT_EQ(detail::MouseTracking::CaptureControl(), nullptr)
+        << "the press ended with the release";
 
     MouseClick(Button);
     EXPECT_EQ(Clicks, 2) << "the button still answers";

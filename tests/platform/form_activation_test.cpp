@@ -1,4 +1,6 @@
 #include "mdi_forms.h"
+#include <rizeriveva/layouts/LayoutLoader.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include <QApplication>
 #include <QPointer>
@@ -46,7 +48,8 @@ public:
 
 private:
     TEagerChild(TComponent* AOwner, std::vector<bool>* BodyDoneAtActivation)
-        : TForm(AOwner, TLayoutSource{"TEAGERCHILD", "object EagerChild: TForm\nend\n"}) {
+        : TForm(AOwner,
+                TLayoutLoader(TLayoutSource{"TEAGERCHILD", "object EagerChild: TForm\nend\n"})) {
         SetFormStyle(fsMDIChild);
         OnActivate = [this, BodyDoneAtActivation](TObject*) {
             BodyDoneAtActivation->push_back(FBodyDone);

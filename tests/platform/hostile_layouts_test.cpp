@@ -75,7 +75,7 @@ void ExpectShowable(const QWidget* Widget, int MaxExtent) {
 TEST_P(HostileLayouts, GiveAFormThatShowsPaintsAndGoes) {
     const std::string Text = "object Form1: TForm\n" + GetParam().Body + "end\n";
 
-    auto* Form = new TForm(Application, TestLayout(Text));
+    auto* Form = new TForm(Application, TLayoutLoader(TestLayout(Text)));
     Form->Show();
     ProcessEvents();
     Form->Repaint();
@@ -101,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Layout, HostileLayouts, ::testing::ValuesIn(kHostileLay
 using HostileLayoutForms = GuiTest;
 
 TEST_F(HostileLayoutForms, AnMDIParentThatBecomesANormalFormHasNoClientAreaLeft) {
-    auto* Form = new TForm(Application, TestLayout("object Form1: TForm\n"
-                                                   "  FormStyle = fsMDIForm\n"
-                                                   "  FormStyle = fsNormal\n"
-                                                   "end\n"));
+    auto* Form = new TForm(Application, TLayoutLoader(TestLayout("object Form1: TForm\n"
+                                                                 "  FormStyle = fsMDIForm\n"
+                                                                 "  FormStyle = fsNormal\n"
+                                                                 "end\n")));
     EXPECT_EQ(Form->FormStyle(), fsNormal);
     EXPECT_EQ(Form->MDIClient(), nullptr);
     EXPECT_TRUE(Form->Widget()->findChildren<QMdiArea*>().isEmpty());

@@ -1,5 +1,7 @@
 #include "gui_test.h"
 #include "layout_fixtures.h"
+#include <rizeriveva/layouts/LayoutLoader.h>
+#include <rizeriveva/registry/Registry.h>
 
 using namespace rizeriveva;
 
@@ -8,7 +10,8 @@ namespace {
 // A form class with no fields, and two handlers of different kinds.
 class TErrorForm : public TForm {
 public:
-    TErrorForm(TComponent* AOwner, const TLayoutSource& Layout) : TForm(AOwner, Layout) {}
+    TErrorForm(TComponent* AOwner, const TLayoutSource& Layout)
+        : TForm(AOwner, TLayoutLoader(Layout)) {}
     void ButtonClick(TObject* Sender) {}
     void FormClose(TObject* Sender, TCloseAction& Action) {}
 };
@@ -16,7 +19,8 @@ public:
 // One whose field the layout must provide.
 class TFieldForm : public TForm {
 public:
-    TFieldForm(TComponent* AOwner, const TLayoutSource& Layout) : TForm(AOwner, Layout) {}
+    TFieldForm(TComponent* AOwner, const TLayoutSource& Layout)
+        : TForm(AOwner, TLayoutLoader(Layout)) {}
     TPanel* Panel1 = FindLayoutComponent<TPanel>("Panel1");
 };
 

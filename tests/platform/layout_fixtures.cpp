@@ -1,4 +1,5 @@
 #include "layout_fixtures.h"
+#include <rizeriveva/registry/Registry.h>
 
 #include "xpm_picture.h"
 

@@ -7,6 +7,7 @@
 #include <rizeriveva/buttons/Buttons.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/graphics/ImgList.h>
+#include <rizeriveva/layouts/LayoutLoader.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 #include <rizeriveva/stdctrls/Spin.h>
 #include <rizeriveva/stdctrls/StdCtrls.h>
@@ -65,7 +66,8 @@ extern THandlerCalls HandlerCalls;
 
 class TReaderForm : public TForm {
 public:
-    TReaderForm(TComponent* AOwner, const TLayoutSource& Layout) : TForm(AOwner, Layout) {}
+    TReaderForm(TComponent* AOwner, const TLayoutSource& Layout)
+        : TForm(AOwner, TLayoutLoader(Layout)) {}
 
     TProbe* Probe1 = FindLayoutComponent<TProbe>("Probe1");
     TPanel* Panel1 = FindLayoutComponent<TPanel>("Panel1");

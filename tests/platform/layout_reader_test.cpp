@@ -1,5 +1,7 @@
 #include "gui_test.h"
 #include "layout_fixtures.h"
+#include <rizeriveva/layouts/LayoutLoader.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include <QFile>
 
@@ -136,13 +138,13 @@ TEST_F(LayoutReader, NoHandlerRunsWhileReadingAndEachRunsOnItsEventAfterwards) {
 }
 
 TEST_F(LayoutReader, SiblingsGetTheirStoredTabOrderWhateverTheOrderTheyWereCreatedIn) {
-    auto* Form =
-        new TForm(Application, TestLayout("object F: TForm\n"
-                                          "  object A: TCheckBox\n    TabOrder = 3\n  end\n"
-                                          "  object B: TCheckBox\n    TabOrder = 2\n  end\n"
-                                          "  object C: TCheckBox\n    TabOrder = 1\n  end\n"
-                                          "  object D: TCheckBox\n    TabOrder = 0\n  end\n"
-                                          "end\n"));
+    auto* Form = new TForm(
+        Application, TLayoutLoader(TestLayout("object F: TForm\n"
+                                              "  object A: TCheckBox\n    TabOrder = 3\n  end\n"
+                                              "  object B: TCheckBox\n    TabOrder = 2\n  end\n"
+                                              "  object C: TCheckBox\n    TabOrder = 1\n  end\n"
+                                              "  object D: TCheckBox\n    TabOrder = 0\n  end\n"
+                                              "end\n")));
 
     const std::vector<std::pair<String, int>> Expected{{"A", 3}, {"B", 2}, {"C", 1}, {"D", 0}};
     for (const auto& [Name, TabOrder] : Expected)
@@ -188,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Densities, LayoutScaling,
                                            ScalingCase{120, 96, 6, 72, -9, -22, 10}));
 
 TEST_F(LayoutReader, ALayoutWithoutPixelsPerInchIsAt96) {
-    auto* Form = new TForm(Application, TestLayout("object F: TForm\n  Left = 100\nend\n", 192));
+    auto* Form = new TForm(Application,
+                           TLayoutLoader(TestLayout("object F: TForm\n  Left = 100\nend\n", 192)));
 
     EXPECT_EQ(Form->Left(), 200);
 }
@@ -197,7 +200,7 @@ TEST_F(LayoutReader, ALayoutWithoutPixelsPerInchIsAt96) {
 // interface: every property it stores is one the platform registers.
 class TDemoChild : public TForm {
 public:
-    explicit TDemoChild(const TLayoutSource& Layout) : TForm(Application, Layout) {}
+    explicit TDemoChild(const TLayoutSource& Layout) : TForm(Application, TLayoutLoader(Layout)) {}
     TLabel* Label2 = FindLayoutComponent<TLabel>("Label2");
     TLabel* Label3 = FindLayoutComponent<TLabel>("Label3");
     TMemo* Memo1 = FindLayoutComponent<TMemo>("Memo1");
@@ -233,7 +236,7 @@ TEST_F(LayoutReader, ReadsTheDemonstrationsChildWindowLayout) {
 
 TEST_F(LayoutReader, AnEmbeddedLayoutThatTheProgramLacksIsAnError) {
     try {
-        new TForm(Application, "NO_SUCH_LAYOUT");
+        new TForm(Application, TLayoutLoader("NO_SUCH_LAYOUT"));
         FAIL() << "no error";
     } catch (const ELayoutError& Error) {
         EXPECT_EQ(Error.LayoutName(), "NO_SUCH_LAYOUT");

@@ -1,4 +1,5 @@
 #include <rizeriveva/layouts/LayoutWriter.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include "gui_test.h"
 #include "layout_fixtures.h"

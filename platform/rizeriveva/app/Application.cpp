@@ -4,6 +4,7 @@
 #include <rizeriveva/app/detail/WindowingApplication.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
+#include <rizeriveva/forms/detail/FormHost.h>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -17,6 +18,16 @@ namespace rizeriveva {
 
 namespace {
 
+// The application object as the forms see it.
+class ApplicationFormHost final : public detail::FormHost {
+public:
+    TCustomForm* MainForm() const override { return Application->MainForm(); }
+    void MainFormClosed() override { Application->Terminate(); }
+    const TIcon* DefaultIcon() const override { return Application->Icon(); }
+};
+
+// Made before the application object, which installs it, and gone after it.
+ApplicationFormHost TheFormHost;
 TApplication TheApplication;
 
 } // namespace
@@ -25,6 +36,7 @@ TApplication* const Application = &TheApplication;
 
 TApplication::TApplication() : TComponent(nullptr), FIcon(std::make_unique<TIcon>()) {
     detail::SetExceptionReporter([this](std::exception_ptr Error) { ReportError(this, Error); });
+    detail::SetFormHost(&TheFormHost);
 }
 
 // Reached during static destruction. A program that ended through Run has nothing left here.

@@ -171,6 +171,9 @@ public:
 
     // The widget into which children are placed. Layer-internal.
     virtual QWidget* ClientWidget() const { return Widget(); }
+    // Whether this control is a window with a border the user can drag to size it; a size grip
+    // on it has something to size.
+    virtual bool HasSizeableBorder() const { return false; }
     // Notifies every child control that a speed button in GroupIndex went down.
     void NotifyButtonPressed(int GroupIndex, TControl* Sender);
 

@@ -1,10 +1,10 @@
 #include <rizeriveva/forms/Forms.h>
 
-#include <rizeriveva/app/Application.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
+#include <rizeriveva/forms/detail/FormHost.h>
 #include <rizeriveva/forms/detail/FormSurface.h>
 #include <rizeriveva/forms/detail/FormWindowEvents.h>
 #include <rizeriveva/forms/detail/MDIKeys.h>
@@ -72,17 +72,13 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     ApplyIcon();
 }
 
-TCustomForm::TCustomForm(TComponent* AOwner, const String& LayoutName)
-    : TCustomForm(AOwner, LayoutResource(LayoutName)) {
-}
-
-// Delegating: the form is complete before the layout is read, so when reading fails its
-// destructor runs and takes down whatever was built.
-TCustomForm::TCustomForm(TComponent* AOwner, const TLayoutSource& Layout) : TCustomForm(AOwner) {
-    // A form read from a layout is complete only after its derived constructor: its named
-    // constructor (or CreateForm) runs the creation step, which raises a held-back OnActivate.
+// Delegating: the form is complete before it is loaded, so when loading fails its destructor
+// runs and takes down whatever was built.
+TCustomForm::TCustomForm(TComponent* AOwner, const TFormLoader& Loader) : TCustomForm(AOwner) {
+    // A loaded form is complete only after its derived constructor: its named constructor (or
+    // CreateForm) runs the creation step, which raises a held-back OnActivate.
     FConstructed = false;
-    ReadComponentLayout(*this, Layout);
+    Loader.Load(*this);
 }
 
 TCustomForm::~TCustomForm() {
@@ -259,7 +255,8 @@ void TCustomForm::CreateHandle() {
 }
 
 void TCustomForm::CreateMDIChildWindow() {
-    TCustomForm* Main = Application->MainForm();
+    const detail::FormHost* Host = detail::CurrentFormHost();
+    TCustomForm* Main = Host ? Host->MainForm() : nullptr;
     if (!Main || Main->FormStyle() != fsMDIForm || !Main->FMDIClient)
         throw std::runtime_error("Cannot create form. No MDI forms are currently active");
     FMDIParent = Main;
@@ -362,8 +359,8 @@ void TCustomForm::Close() {
         OnClose(this, Action);
     if (Action == caNone)
         return;
-    if (Application->MainForm() == this)
-        Application->Terminate();
+    if (detail::FormHost* Host = detail::CurrentFormHost(); Host && Host->MainForm() == this)
+        Host->MainFormClosed();
     else if (Action == caHide)
         Hide();
     else if (Action == caMinimize)
@@ -493,7 +490,8 @@ void TCustomForm::ApplyIcon() {
     QWidget* Window = WindowWidget();
     if (!Window)
         return;
-    const TIcon* Shown = FIcon->Empty() && Application ? Application->Icon() : FIcon.get();
+    const detail::FormHost* Host = detail::CurrentFormHost();
+    const TIcon* Shown = FIcon->Empty() && Host ? Host->DefaultIcon() : FIcon.get();
     Window->setWindowIcon(Shown && Shown->Image() ? QIcon(QPixmap::fromImage(*Shown->Image()))
                                                   : QIcon());
 }

@@ -3,8 +3,8 @@
 // Forms: top-level windows, the MDI parent form and its MDI child forms.
 
 #include <rizeriveva/controls/Controls.h>
-#include <rizeriveva/layouts/LayoutReader.h>
-#include <rizeriveva/registry/Registry.h> // RegisterFormClass, for the units that define forms
+#include <rizeriveva/forms/FormLoader.h>
+#include <rizeriveva/registry/LayoutError.h>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -29,10 +29,9 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 class TCustomForm : public TWinControl {
 public:
     explicit TCustomForm(TComponent* AOwner);
-    // Creates the form and reads its stored layout (the embedded one named LayoutName, or the
-    // one given) before the derived constructor's body runs; see LayoutReader.h.
-    TCustomForm(TComponent* AOwner, const String& LayoutName);
-    TCustomForm(TComponent* AOwner, const TLayoutSource& Layout);
+    // Creates the form and has Loader build its components before the derived constructor's
+    // body runs; see FormLoader.h.
+    TCustomForm(TComponent* AOwner, const TFormLoader& Loader);
     ~TCustomForm() override;
 
     // The creation step after a derived constructor's body: OnCreate, then a form marked
@@ -97,6 +96,8 @@ public:
     QMdiArea* MDIClient() const { return FMDIClient; }
     void Activate();
     void Deactivate();
+    // Forms always have a sizeable border here.
+    bool HasSizeableBorder() const override { return true; }
     void WindowGeometryChanged();
     void WindowStateChanged();
 
@@ -164,8 +165,7 @@ private:
 class TForm : public TCustomForm {
 public:
     explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
-    TForm(TComponent* AOwner, const String& LayoutName) : TCustomForm(AOwner, LayoutName) {}
-    TForm(TComponent* AOwner, const TLayoutSource& Layout) : TCustomForm(AOwner, Layout) {}
+    TForm(TComponent* AOwner, const TFormLoader& Loader) : TCustomForm(AOwner, Loader) {}
 };
 
 } // namespace rizeriveva

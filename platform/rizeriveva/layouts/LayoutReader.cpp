@@ -58,11 +58,6 @@ const TNamedValue* FindName(const TNamedValues& Names, std::string_view Name) {
     return It == Names.end() ? nullptr : &*It;
 }
 
-String ClassNameOf(std::type_index Type) {
-    const TClassInfo* Class = ComponentClassOf(Type);
-    return Class ? Class->Name() : String("(unregistered class)");
-}
-
 // Relative, forward slashes, never leaving the folder: a layout cannot reach other files.
 bool IsRelativeFileName(std::string_view Name) {
     if (Name.empty() || Name.front() == '/' || Name.find('\\') != std::string_view::npos ||
@@ -460,19 +455,6 @@ TLayoutSource LayoutResource(const String& Name) {
 
 void ReadComponentLayout(TComponent& Root, const TLayoutSource& Source) {
     Reader(Root, Source).Read();
-}
-
-void ThrowLayoutFieldError(const TComponent& Root, const String& FieldName, const TComponent* Found,
-                           const std::type_info& Expected) {
-    const detail::TLayoutOrigin* Origin = detail::LayoutOriginOf(Root);
-    const TClassInfo* FormClass = ComponentClassOf(Root);
-    const String Field = (FormClass ? FormClass->Name() + "::" : String()) + FieldName;
-    throw ELayoutError(Origin ? Origin->LayoutName : String("(no layout)"),
-                       Origin ? Origin->Line : 0,
-                       "a component " + FieldName + " of class " + ClassNameOf(Expected) +
-                           " for the field " + Field,
-                       Found ? FieldName + ", a " + ClassNameOf(typeid(*Found))
-                             : String("no component of that name"));
 }
 
 } // namespace rizeriveva

@@ -1,7 +1,8 @@
 #pragma once
 
 // Reading a stored layout into a component, normally a form while it is constructed
-// (TCustomForm(AOwner, "TDEMOCHILD") does it). In the order the layout lists them, the reader
+// (TForm(AOwner, TLayoutLoader("TDEMOCHILD")) does it, LayoutLoader.h). In the order the layout
+// lists them, the reader
 //  - sets the root's own properties;
 //  - creates each component by its registered class name, owned by the root, with csLoading
 //    set, names it, parents a control to the windowed control that encloses it, and sets its
@@ -44,10 +45,5 @@ struct TLayoutSource {
 TLayoutSource LayoutResource(const String& Name);
 
 void ReadComponentLayout(TComponent& Root, const TLayoutSource& Source);
-
-// For FindLayoutComponent (Forms.h): a field of Root's class found no component of its name
-// and class in the layout that Root read.
-[[noreturn]] void ThrowLayoutFieldError(const TComponent& Root, const String& FieldName,
-                                        const TComponent* Found, const std::type_info& Expected);
 
 } // namespace rizeriveva

@@ -641,15 +641,6 @@ private:
     std::string m_out;
 };
 
-std::string FormatLayoutError(std::string_view layoutName, int line, std::string_view expected,
-                              std::string_view found) {
-    std::string message = "Layout " + std::string(layoutName) + ", line " + std::to_string(line) +
-                          ": expected " + std::string(expected);
-    if (!found.empty())
-        message += " but found " + std::string(found);
-    return message;
-}
-
 } // namespace
 
 TLayoutValue TLayoutValue::Integer(long long value) {
@@ -706,12 +697,6 @@ bool operator==(const TLayoutValue& a, const TLayoutValue& b) {
 bool operator==(const TLayoutObject& a, const TLayoutObject& b) {
     return a.name == b.name && a.className == b.className && a.properties == b.properties &&
            a.children == b.children;
-}
-
-ELayoutError::ELayoutError(std::string_view layoutName, int line, std::string_view expected,
-                           std::string_view found)
-    : std::runtime_error(FormatLayoutError(layoutName, line, expected, found)),
-      m_layoutName(layoutName), m_line(line) {
 }
 
 TLayoutObject ParseLayout(std::string_view text, std::string_view layoutName) {

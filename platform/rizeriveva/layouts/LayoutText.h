@@ -20,6 +20,8 @@
 // A layout is bounded in nesting, string and name length, set size and number of entries (see
 // the limits in LayoutText.cpp); passing a limit is a layout error at the line where it happens.
 
+#include <rizeriveva/registry/LayoutError.h>
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,20 +66,6 @@ struct TLayoutObject {
     std::vector<TLayoutObject> children{};
 
     friend bool operator==(const TLayoutObject& a, const TLayoutObject& b);
-};
-
-class ELayoutError : public std::runtime_error {
-public:
-    // what(): "Layout NAME, line N: expected EXPECTED[ but found FOUND]"
-    ELayoutError(std::string_view layoutName, int line, std::string_view expected,
-                 std::string_view found = {});
-
-    const std::string& LayoutName() const { return m_layoutName; }
-    int Line() const { return m_line; }
-
-private:
-    std::string m_layoutName;
-    int m_line;
 };
 
 // Throws ELayoutError; layoutName only labels the error messages.

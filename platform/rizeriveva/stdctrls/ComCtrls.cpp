@@ -1,6 +1,5 @@
 #include <rizeriveva/stdctrls/ComCtrls.h>
 
-#include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QPainter>
@@ -86,8 +85,7 @@ void TStatusBar::SetParent(TWinControl* AParent) {
 }
 
 void TStatusBar::UpdateSizeGrip() {
-    // Forms always have a sizeable border here, so standing on one is enough.
-    const bool Wanted = FSizeGrip && dynamic_cast<TCustomForm*>(Parent()) != nullptr;
+    const bool Wanted = FSizeGrip && Parent() && Parent()->HasSizeableBorder();
     WidgetOf(*this).Grip().setVisible(Wanted);
     Invalidate();
 }
