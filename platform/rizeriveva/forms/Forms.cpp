@@ -7,7 +7,8 @@
 #include <rizeriveva/forms/detail/FormHost.h>
 #include <rizeriveva/forms/detail/FormSurface.h>
 #include <rizeriveva/forms/detail/FormWindowEvents.h>
-#include <rizeriveva/forms/detail/MDIKeys.h>
+#include <rizeriveva/forms/detail/MDIChildFrame.h>
+#include <rizeriveva/forms/detail/MDIClientArea.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QApplication>
@@ -28,30 +29,6 @@ namespace {
 // A sizeable window's frame as layouts measure it: Width and Height are the outer size, the
 // client area is this much smaller whatever frame the windowing system actually draws.
 constexpr TRect SizeableFrame{4, 23, 4, 4};
-
-// The frame around a subwindow's client: its title bar and borders, and its layout's margins.
-QMargins SubWindowFrame(const QMdiSubWindow* Window) {
-    const QMargins Layout = Window->layout() ? Window->layout()->contentsMargins() : QMargins();
-    return Window->contentsMargins() + Layout;
-}
-
-// As the windowing system does when the active MDI child goes: the child that was active before
-// it takes over, before Qt would hand the focus along the focus chain to whatever comes next.
-void ActivatePreviousSubWindow(QMdiSubWindow* Leaving) {
-    QMdiArea* Area = Leaving->mdiArea();
-    if (!Area || Area->activeSubWindow() != Leaving)
-        return;
-    const QList<QMdiSubWindow*> History = Area->subWindowList(QMdiArea::ActivationHistoryOrder);
-    for (auto It = History.crbegin(); It != History.crend(); ++It)
-        if (*It != Leaving && (*It)->isVisible()) {
-            Area->setActiveSubWindow(*It);
-            // Qt does not always move the focus along (it stays, say, in a control of the main
-            // form that the user went to while the close was under way); the child that takes
-            // over is the active form all the same.
-            detail::FormActivation::MDIChildTookOver(detail::FormOf(*It));
-            return;
-        }
-}
 
 } // namespace
 
@@ -87,25 +64,31 @@ TCustomForm::~TCustomForm() {
     detail::UnwatchFormWindow(Widget());
     // Our children own widgets inside ours: they go before any Qt parent could delete them.
     DestroyControls();
-    while (!FMDIChildren.empty())
-        delete FMDIChildren.back();
-    if (FMDIParent)
-        std::erase(FMDIParent->FMDIChildren, this);
-    if (FSubWindow) {
-        detail::UnwatchFormWindow(FSubWindow);
-        detail::UnregisterWidget(FSubWindow);
-        Widget()->setParent(nullptr); // the surface stays ours to delete
-        delete FSubWindow;
-    }
-    // Qt deletes the client area with the surface; until then no event may lead back here.
-    if (FMDIClient)
-        detail::UnregisterWidget(FMDIClient);
+    if (FClientArea)
+        while (!FClientArea->Children().empty())
+            delete FClientArea->Children().back();
+    FChildFrame.reset();
+    FClientArea.reset();
 }
 
 QWidget* TCustomForm::WindowWidget() const {
     if (FFormStyle == fsMDIChild)
-        return FSubWindow;
+        return FChildFrame ? FChildFrame->Window() : nullptr;
     return Widget();
+}
+
+QMdiArea* TCustomForm::MDIClient() const {
+    return FClientArea ? FClientArea->Area() : nullptr;
+}
+
+int TCustomForm::MDIChildCount() const {
+    return FClientArea ? static_cast<int>(FClientArea->Children().size()) : 0;
+}
+
+TCustomForm* TCustomForm::MDIChildren(int Index) const {
+    if (!FClientArea)
+        throw std::out_of_range("The form has no MDI children");
+    return FClientArea->Children().at(Index);
 }
 
 void TCustomForm::AfterConstruction() {
@@ -123,11 +106,14 @@ void TCustomForm::AfterConstruction() {
 void TCustomForm::SetFormStyle(TFormStyle Value) {
     if (Value == FFormStyle)
         return;
-    if (FSubWindow || !FMDIChildren.empty())
+    if (FChildFrame || MDIChildCount() > 0)
         throw std::logic_error("Cannot change the form style of a form that has a window");
     const TFormStyle Old = std::exchange(FFormStyle, Value);
-    if (Old == fsMDIForm)
-        RemoveMDIClient();
+    if (Old == fsMDIForm) {
+        // An MDI parent without children may become another kind of form: its client area goes.
+        FClientArea.reset();
+        Realign();
+    }
     if (Old == fsMDIChild) {
         // Its own window again, as before it was made a child.
         Widget()->setWindowFlags(Qt::Window);
@@ -140,26 +126,10 @@ void TCustomForm::SetFormStyle(TFormStyle Value) {
         detail::UnwatchFormWindow(Widget());
         Widget()->setWindowFlags(Qt::Widget);
         Widget()->hide();
-    } else if (Value == fsMDIForm && !FMDIClient) {
-        FMDIClient = new QMdiArea(Widget());
-        FMDIClient->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-        FMDIClient->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        FMDIClient->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        detail::RegisterWidget(FMDIClient, this);
-        detail::TakeMDIKeysFrom(FMDIClient);
-        detail::FormActivation::WatchMDIClient(FMDIClient);
-        FMDIClient->show();
+    } else if (Value == fsMDIForm && !FClientArea) {
+        FClientArea = std::make_unique<detail::MDIClientArea>(*this, Widget());
         Realign();
     }
-}
-
-// An MDI parent without children may become another kind of form: its client area goes.
-void TCustomForm::RemoveMDIClient() {
-    QMdiArea* Client = std::exchange(FMDIClient, nullptr);
-    detail::UnregisterWidget(Client);
-    delete Client;
-    FNextCascade = 0;
-    Realign();
 }
 
 void TCustomForm::SetBorderIcons(TBorderIcons Value) {
@@ -198,15 +168,10 @@ void TCustomForm::UpdateWidgetGeometry() {
     const QRect Client = detail::WidgetGeometry(Left(), Top(), ClientWidth(), ClientHeight(),
                                                 detail::kMaxWindowExtent);
     if (FFormStyle == fsMDIChild) {
-        if (!FSubWindow)
+        if (!FChildFrame)
             return;
-        // The frame that Qt draws around the client area is its own.
-        const QMargins Frame = SubWindowFrame(FSubWindow);
         FSyncingGeometry = true;
-        FSubWindow->setGeometry(Client.x(), Client.y(),
-                                Client.width() + Frame.left() + Frame.right(),
-                                Client.height() + Frame.top() + Frame.bottom());
-        Widget()->resize(Client.size());
+        FChildFrame->SetClientGeometry(Client);
         FSyncingGeometry = false;
         return;
     }
@@ -223,10 +188,7 @@ void TCustomForm::WindowGeometryChanged() {
     if (!Window || Window->isMinimized())
         return;
     const TRect M = NonClientMargins();
-    // A subwindow lays its client out only after the filter has seen its resize: measure the
-    // client from the frame.
-    const QSize Client =
-        FSubWindow ? FSubWindow->size().shrunkBy(SubWindowFrame(FSubWindow)) : Widget()->size();
+    const QSize Client = FChildFrame ? FChildFrame->ClientSize() : Widget()->size();
     FSyncingGeometry = true;
     SetBounds(Window->x(), Window->y(), Client.width() + M.Left + M.Right,
               Client.height() + M.Top + M.Bottom);
@@ -242,14 +204,13 @@ TRect TCustomForm::AlignControls(TRect Rect) {
     }
     const TRect Rest = TWinControl::AlignControls(Rect);
     // The MDI client area takes what the aligned controls leave.
-    if (FMDIClient)
-        FMDIClient->setGeometry(
-            detail::WidgetGeometry(Rest.Left, Rest.Top, Rest.Width(), Rest.Height()));
+    if (FClientArea)
+        FClientArea->SetBounds(Rest);
     return Rest;
 }
 
 void TCustomForm::CreateHandle() {
-    if (FFormStyle == fsMDIChild && !FSubWindow)
+    if (FFormStyle == fsMDIChild && !FChildFrame)
         CreateMDIChildWindow();
     TWinControl::CreateHandle();
 }
@@ -257,38 +218,18 @@ void TCustomForm::CreateHandle() {
 void TCustomForm::CreateMDIChildWindow() {
     const detail::FormHost* Host = detail::CurrentFormHost();
     TCustomForm* Main = Host ? Host->MainForm() : nullptr;
-    if (!Main || Main->FormStyle() != fsMDIForm || !Main->FMDIClient)
+    if (!Main || Main->FormStyle() != fsMDIForm || !Main->FClientArea)
         throw std::runtime_error("Cannot create form. No MDI forms are currently active");
-    FMDIParent = Main;
-    Main->FMDIChildren.push_back(this);
-    FSubWindow = new QMdiSubWindow;
-    FSubWindow->setAttribute(Qt::WA_DeleteOnClose, false);
-    // Known as this form's before the client area can activate it.
-    detail::RegisterWidget(FSubWindow, this);
-    // In the client area before its contents show: a frame without a parent would become a
-    // window of its own, and keep a window's painting state once it moved into the area
-    // (what it uncovered as it shrank was never painted again).
-    Main->FMDIClient->addSubWindow(FSubWindow);
-    FSubWindow->hide();
-    FSubWindow->setWidget(Widget());
-    Widget()->show();
-    detail::WatchFormWindow(FSubWindow, this);
-    FSubWindow->setWindowTitle(QString::fromStdString(Caption()));
+    FChildFrame = std::make_unique<detail::MDIChildFrame>(*this, *Main->FClientArea);
+    FChildFrame->Window()->setWindowTitle(QString::fromStdString(Caption()));
     ApplyIcon();
     UpdateWidgetGeometry();
 }
 
 void TCustomForm::PlaceAsDefaultMDIChild() {
-    // Cascaded from the client area's top-left corner, one caption height further for each
-    // new child, starting over when the next one would reach below the area.
-    const int Step =
-        FSubWindow->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, FSubWindow);
-    const int Available = FMDIParent->FMDIClient->viewport()->height();
-    int Index = FMDIParent->FNextCascade;
-    if (Index > 0 && static_cast<long long>(Index) * Step + Height() > Available)
-        Index = 0;
-    FMDIParent->FNextCascade = Index + 1;
-    SetBounds(Index * Step, Index * Step, Width(), Height());
+    const int Offset =
+        FChildFrame->ParentArea().NextCascadeOffset(Height(), FChildFrame->CaptionHeight());
+    SetBounds(Offset, Offset, Width(), Height());
 }
 
 void TCustomForm::SetVisible(bool Value) {
@@ -309,7 +250,7 @@ void TCustomForm::SetVisible(bool Value) {
     if (FFormStyle == fsMDIChild) {
         if (!FEverShown && FPosition == poDefault)
             PlaceAsDefaultMDIChild();
-        FSubWindow->show();
+        FChildFrame->Window()->show();
     } else {
         Widget()->show();
     }
@@ -326,15 +267,7 @@ bool TCustomForm::Showing() const {
 void TCustomForm::Show() {
     SetVisible(true);
     if (FFormStyle == fsMDIChild) {
-        FSubWindow->raise();
-        FMDIParent->FMDIClient->setActiveSubWindow(FSubWindow);
-        // Qt leaves the focus where it is when the child already was the current one, say in
-        // a control of the main form; bringing the child forward activates it all the same.
-        const QWidget* Focus = QApplication::focusWidget();
-        if (Focus && Focus != FSubWindow && !FSubWindow->isAncestorOf(Focus)) {
-            QWidget* Target = Widget()->focusWidget();
-            (Target ? Target : FSubWindow)->setFocus(Qt::OtherFocusReason);
-        }
+        FChildFrame->BringForward();
     } else {
         Widget()->raise();
         Widget()->activateWindow();
@@ -370,8 +303,8 @@ void TCustomForm::Close() {
 }
 
 bool TCustomForm::CloseQuery() {
-    if (FFormStyle == fsMDIForm) {
-        const std::vector<TCustomForm*> Children = FMDIChildren;
+    if (FClientArea) {
+        const std::vector<TCustomForm*> Children = FClientArea->Children();
         for (TCustomForm* Child : Children)
             if (!Child->CloseQuery())
                 return false;
@@ -389,8 +322,8 @@ void TCustomForm::Release() {
         Widget(),
         [this] {
             detail::Guarded([this] {
-                if (FSubWindow)
-                    ActivatePreviousSubWindow(FSubWindow);
+                if (FChildFrame)
+                    FChildFrame->HandOverActivation();
                 delete this;
             });
         },
@@ -425,19 +358,17 @@ void TCustomForm::Deactivate() {
 }
 
 TCustomForm* TCustomForm::ActiveMDIChild() const {
-    if (!FMDIClient)
-        return nullptr;
-    return detail::FormOf(FMDIClient->currentSubWindow());
+    return FClientArea ? FClientArea->ActiveChild() : nullptr;
 }
 
 void TCustomForm::Next() {
-    if (FMDIClient)
-        FMDIClient->activateNextSubWindow();
+    if (FClientArea)
+        FClientArea->Next();
 }
 
 void TCustomForm::Previous() {
-    if (FMDIClient)
-        FMDIClient->activatePreviousSubWindow();
+    if (FClientArea)
+        FClientArea->Previous();
 }
 
 void TCustomForm::SetWindowState(TWindowState Value) {

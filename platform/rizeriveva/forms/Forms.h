@@ -14,7 +14,9 @@ namespace rizeriveva {
 
 namespace detail {
 class FormSurface;
-}
+class MDIChildFrame;
+class MDIClientArea;
+} // namespace detail
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm };
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
@@ -78,8 +80,8 @@ public:
     // True while this is the program's focused form.
     bool Active() const;
 
-    int MDIChildCount() const { return static_cast<int>(FMDIChildren.size()); }
-    TCustomForm* MDIChildren(int Index) const { return FMDIChildren.at(Index); }
+    int MDIChildCount() const;
+    TCustomForm* MDIChildren(int Index) const;
     TCustomForm* ActiveMDIChild() const;
     void Next();
     void Previous();
@@ -93,7 +95,7 @@ public:
     // Layer-internal: the window that the windowing system moves (a top-level widget or an
     // MDI subwindow), the MDI client area, and the notifications the layer sends.
     QWidget* WindowWidget() const;
-    QMdiArea* MDIClient() const { return FMDIClient; }
+    QMdiArea* MDIClient() const;
     void Activate();
     void Deactivate();
     // Forms always have a sizeable border here.
@@ -123,7 +125,6 @@ protected:
 private:
     TRect NonClientMargins() const;
     void CreateMDIChildWindow();
-    void RemoveMDIClient();
     void PlaceAsDefaultMDIChild();
     void ApplyWindowState();
     void ApplyIcon();
@@ -144,11 +145,10 @@ private:
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TWindowState FWindowState = wsNormal;
     std::unique_ptr<TIcon> FIcon;
-    QMdiArea* FMDIClient = nullptr;         // child widget of the client surface
-    QMdiSubWindow* FSubWindow = nullptr;    // the MDI child's frame; owned by this form
-    TCustomForm* FMDIParent = nullptr;      // the MDI parent whose client area holds it
-    std::vector<TCustomForm*> FMDIChildren; // of an MDI parent, in creation order
-    int FNextCascade = 0;
+    // An MDI parent's client area, and an MDI child's frame in its parent's client area: a form
+    // has at most one of them, by its style.
+    std::unique_ptr<detail::MDIClientArea> FClientArea;
+    std::unique_ptr<detail::MDIChildFrame> FChildFrame;
     bool FConstructed = true; // false from the layout's reading until the creation step
     bool FActivatePending = false;
     bool FEverShown = false;
