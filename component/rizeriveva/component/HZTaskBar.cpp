@@ -1,7 +1,7 @@
 #include <rizeriveva/component/HZTaskBar.h>
 
 #include <rizeriveva/app/Dialogs.h>
-#include <rizeriveva/component/ComponentWatch.h>
+#include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/registry/Registry.h>
 
 #include <stdexcept>

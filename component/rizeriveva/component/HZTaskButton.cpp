@@ -1,6 +1,6 @@
 #include <rizeriveva/component/HZTaskButton.h>
 
-#include <rizeriveva/component/ComponentWatch.h>
+#include <rizeriveva/core/ComponentWatch.h>
 
 namespace rizeriveva {
 

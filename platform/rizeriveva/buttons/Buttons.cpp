@@ -1,13 +1,13 @@
 #include <rizeriveva/buttons/Buttons.h>
 
 #include <rizeriveva/controls/detail/MouseTracking.h>
+#include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -364,9 +364,9 @@ void TSpeedButton::MouseUp(int X, int Y) {
     Repaint();
     if (ReleasedInside) {
         // The click may close the window that holds this button.
-        QPointer<QWidget> Alive(Widget());
+        TComponentWatch Self(this);
         Click();
-        if (!Alive)
+        if (Self.Gone())
             return;
     }
     detail::MouseTracking::UpdateMouseControl();

@@ -1,10 +1,10 @@
 #include <rizeriveva/stdctrls/Spin.h>
 
+#include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/stdctrls/detail/SpinTextField.h>
 
-#include <QPointer>
 #include <QWidget>
 
 #include <limits>
@@ -24,11 +24,12 @@ public:
     }
 
     detail::SpinTextField& Field() const { return *FField; }
-    int Notifying = 0;
 
-    void ReleaseField() {
+    // The field's own code may be under way (its change is what destroys the spin edit): then it
+    // is deleted once that code has returned.
+    void ReleaseField(bool FieldBusy) {
         FField->OnTextChanged = nullptr;
-        if (Notifying == 0)
+        if (!FieldBusy)
             return; // goes with this widget
         FField->hide();
         FField->setParent(nullptr);
@@ -57,7 +58,11 @@ TSpinEdit::TSpinEdit(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<
     ApplyRange();
     Field.setValue(0);
     Field.OnTextChanged = [this] {
+        TComponentWatch Self(this);
+        ++FFieldCallbacks;
         detail::Guarded([this] { Change(); });
+        if (!Self.Gone())
+            --FFieldCallbacks;
     };
     SetBounds(0, 0, 121, 22);
     SetTabStop(true);
@@ -67,19 +72,15 @@ TSpinEdit::TSpinEdit(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<
 
 TSpinEdit::~TSpinEdit() {
     Destroying();
-    WidgetOf(*this).ReleaseField();
+    WidgetOf(*this).ReleaseField(FFieldCallbacks > 0);
 }
 
 void TSpinEdit::Change() {
     if (IsLoading() || IsDestroying() || !OnChange)
         return;
-    // Copies: the handler may destroy this control, OnChange and the widget with it.
+    // Through a copy: the handler may destroy this control, and OnChange with it.
     const TNotifyEvent Handler = OnChange;
-    const QPointer<SpinEditWidget> Alive(&WidgetOf(*this));
-    ++Alive->Notifying;
     Handler(this);
-    if (Alive)
-        --Alive->Notifying;
 }
 
 void TSpinEdit::ApplyRange() {

@@ -35,6 +35,7 @@ private:
 
     int FMinValue = 0;
     int FMaxValue = 0;
+    int FFieldCallbacks = 0; // how deep the field's change notifications are nested
 };
 
 } // namespace rizeriveva

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
 
 namespace rizeriveva::detail {
@@ -42,12 +41,12 @@ private:
             // A window with nothing in it that takes the focus still becomes the focused form
             // when the windowing system activates it; otherwise the focus change that follows
             // activation decides.
+            // The call is dropped should the window (and this filter with it) go first.
             if (FForm->FormStyle() != fsMDIChild)
                 QMetaObject::invokeMethod(
                     this,
-                    [Form = FForm, Window = QPointer<QWidget>(Window)] {
-                        if (Window && QApplication::activeWindow() == Window &&
-                            !QApplication::focusWidget())
+                    [Form = FForm, Window] {
+                        if (QApplication::activeWindow() == Window && !QApplication::focusWidget())
                             Guarded([Form] { FormActivation::FocuslessWindowActivated(Form); });
                     },
                     Qt::QueuedConnection);

@@ -1,7 +1,16 @@
 #pragma once
 
-// Tells whether a component was destroyed while we called out of our own code: a click or a
-// modal box runs handlers and message loops that may free the very objects we work on.
+// The layer's one guard against a callee that destroys its caller. Whoever calls out of its own
+// code (an event handler, a click, a modal box with its message loop) may find the very objects
+// it works on freed when the call returns; it watches them first and looks before touching them:
+//
+//   TComponentWatch Self(this);
+//   Click();
+//   if (Self.Gone())
+//       return;
+//
+// The watch is a free notification (Classes.h), so it sees the end of any component however it
+// comes: its owner, its parent, a release or a handler deleting it.
 
 #include <rizeriveva/core/Classes.h>
 
