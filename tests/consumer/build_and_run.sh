@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# build_and_run.sh BUILD_DIR WORK_DIR: what another project gets from this one.
+#  - The Development component of the built tree, installed into WORK_DIR/prefix, holds the
+#    public headers under include/rizeriveva/, the libraries and the CMake package, and nothing
+#    of the demonstration or of the private detail/ headers; the consumer program next to this
+#    script is configured against it alone, built and run headless.
+#  - A parent project that adds this one with add_subdirectory gets the libraries but neither
+#    the tests nor the demonstration (configured only).
+# The consumer is built with the compiler in CXX and the flags in CXXFLAGS and LDFLAGS, as CMake
+# reads them: those of the library, its sanitizers included.
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 BUILD_DIR WORK_DIR" >&2
+    exit 2
+fi
+build_dir=$(realpath "$1")
+work_dir=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# Runs a command quietly; its output is shown only when it fails.
+quietly() {
+    local log=$work_dir/last-command.log
+    if ! "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        fail "$*"
+    fi
+}
+
+rm -rf "$work_dir"
+mkdir -p "$work_dir"
+prefix=$work_dir/prefix
+
+echo "== install the Development component into $prefix"
+quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
+
+for demo_file in bin/demo_app share/applications share/pixmaps; do
+    [ ! -e "$prefix/$demo_file" ] || fail "the Development component installed $demo_file"
+done
+[ -f "$prefix/include/rizeriveva/component/HZTaskBar.h" ] ||
+    fail "no include/rizeriveva/component/HZTaskBar.h"
+[ -f "$prefix/include/rizeriveva/core/Classes.h" ] || fail "no include/rizeriveva/core/Classes.h"
+stray_headers=$(find "$prefix" -name '*.h' -not -path "$prefix/include/rizeriveva/*")
+[ -z "$stray_headers" ] || fail "headers outside include/rizeriveva/: $stray_headers"
+detail_dirs=$(find "$prefix" -type d -name detail)
+[ -z "$detail_dirs" ] || fail "private headers installed: $detail_dirs"
+# Every header that an installed header includes of ours must be installed too.
+while IFS= read -r included; do
+    [ -f "$prefix/include/$included" ] || fail "an installed header includes $included, not installed"
+done < <(grep -rhoE '^#include <rizeriveva/[^>]+>' "$prefix/include" | sed -E 's/^#include <(.*)>/\1/' |
+    sort -u)
+for library in librizeriveva_platform.a librizeriveva_component.a RIZErivEvaConfig.cmake; do
+    [ -n "$(find "$prefix" -name "$library")" ] || fail "$library was not installed"
+done
+
+echo "== build the consumer against the installed package"
+quietly cmake -S "$here" -B "$work_dir/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
+found=$(sed -n 's/^RIZErivEva_DIR:PATH=//p' "$work_dir/consumer/CMakeCache.txt")
+case $found in
+"$prefix"/*) ;;
+*) fail "the consumer found the package in '$found', not under $prefix" ;;
+esac
+quietly cmake --build "$work_dir/consumer"
+
+echo "== run the consumer"
+QT_QPA_PLATFORM=offscreen "$work_dir/consumer/consumer"
+
+echo "== configure a parent project that adds this one"
+mkdir -p "$work_dir/parent"
+cat >"$work_dir/parent/CMakeLists.txt" <<EOF
+cmake_minimum_required(VERSION 3.25)
+project(rizeriveva_parent LANGUAGES CXX)
+add_subdirectory("$source_dir" riz)
+EOF
+quietly cmake -S "$work_dir/parent" -B "$work_dir/parent/build" -G Ninja
+targets=$(cmake --build "$work_dir/parent/build" --target help)
+for wanted in rizeriveva_platform rizeriveva_component; do
+    grep -qE "^$wanted:" <<<"$targets" || fail "the parent project has no target $wanted"
+done
+for unwanted in demo_app demo_lib platform_tests component_tests; do
+    ! grep -qE "^$unwanted:" <<<"$targets" || fail "the parent project builds $unwanted"
+done
+tests=$(ctest --test-dir "$work_dir/parent/build" -N)
+grep -q "Total Tests: 0" <<<"$tests" || fail "the parent project has tests: $tests"
+
+echo "OK"
