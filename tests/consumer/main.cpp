@@ -6,7 +6,8 @@
 
 #include <rizeriveva/app/Application.h>
 #include <rizeriveva/component/HZTaskBar.h>
-#include <rizeriveva/layouts/LayoutReader.h>
+#include <rizeriveva/layouts/LayoutLoader.h>
+#include <rizeriveva/registry/Registry.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 #include <rizeriveva/stdctrls/StdCtrls.h>
 
@@ -26,7 +27,7 @@ void Check(bool Holds, const std::string& What) {
 // A form of the program's own whose fields bind to what its layout created.
 class TStoredForm : public TForm {
 public:
-    TStoredForm(TComponent* AOwner, const TLayoutSource& Layout) : TForm(AOwner, Layout) {}
+    TStoredForm(TComponent* AOwner, const TLayoutSource& Layout) : TForm(AOwner, TLayoutLoader(Layout)) {}
 
     TPanel* ToolPanel = FindLayoutComponent<TPanel>("ToolPanel");
     TLabel* HintLabel = FindLayoutComponent<TLabel>("HintLabel");
