@@ -17,11 +17,19 @@ class FormSurface;
 }
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm };
+const TEnumNames<TFormStyle>& FormStyleNames();
+
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+const TEnumNames<TPosition>& PositionNames();
+
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+const TEnumNames<TWindowState>& WindowStateNames();
+
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;
+const TSetNames& BorderIconNames();
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
@@ -167,5 +175,12 @@ public:
     TForm(TComponent* AOwner, const String& LayoutName) : TCustomForm(AOwner, LayoutName) {}
     TForm(TComponent* AOwner, const TLayoutSource& Layout) : TCustomForm(AOwner, Layout) {}
 };
+
+namespace detail {
+// FormClass.cpp registers TCustomForm and TForm.
+extern const TRegistrationsLink FormClassRegistrations;
+[[gnu::used]] static const TRegistrationsLink* const FormClassRegistrationsLinked =
+    &FormClassRegistrations;
+} // namespace detail
 
 } // namespace rizeriveva

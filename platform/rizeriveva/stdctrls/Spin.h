@@ -3,6 +3,7 @@
 // The spin edit: a whole-number field with arrow buttons.
 
 #include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/registry/RegistrationsLink.h>
 
 namespace rizeriveva {
 
@@ -36,5 +37,11 @@ private:
     int FMinValue = 0;
     int FMaxValue = 0;
 };
+
+namespace detail {
+// Spin.cpp registers TSpinEdit.
+extern const TRegistrationsLink SpinRegistrations;
+[[gnu::used]] static const TRegistrationsLink* const SpinRegistrationsLinked = &SpinRegistrations;
+} // namespace detail
 
 } // namespace rizeriveva
