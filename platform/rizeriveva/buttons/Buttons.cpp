@@ -5,6 +5,7 @@
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -371,5 +372,34 @@ void TSpeedButton::MouseUp(int X, int Y) {
     }
     detail::MouseTracking::UpdateMouseControl();
 }
+
+namespace {
+
+// GroupIndex and AllowAllUp before Down: whether a button may stay down depends on them.
+const auto SpeedButtonRegistered =
+    RegisterComponentClass<TSpeedButton, TGraphicControl>("TSpeedButton")
+        .Property("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp)
+        .Default(false)
+        .Property("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex)
+        .Default(0)
+        .Property("Down", &TSpeedButton::Down, &TSpeedButton::SetDown)
+        .Default(false)
+        .Property("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat)
+        .Default(false)
+        .Property("Glyph", &TSpeedButton::Glyph, &TSpeedButton::SetGlyph)
+        .Property("Layout", &TSpeedButton::Layout, &TSpeedButton::SetLayout, ButtonLayoutNames())
+        .Default(blGlyphLeft)
+        .Property("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin)
+        .Default(-1)
+        .Property("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs)
+        .Default(1)
+        .Property("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing)
+        .Default(4)
+        .Property("Transparent", &TSpeedButton::Transparent, &TSpeedButton::SetTransparent)
+        .Default(true);
+
+} // namespace
+
+const detail::TRegistrationsLink detail::ButtonsRegistrations{};
 
 } // namespace rizeriveva

@@ -4,6 +4,7 @@
 
 #include <rizeriveva/buttons/SpeedButtonLook.h>
 #include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/registry/RegistrationsLink.h>
 
 namespace rizeriveva {
 
@@ -77,5 +78,12 @@ private:
     bool FMouseInControl = false;
     bool FDragging = false;
 };
+
+namespace detail {
+// Buttons.cpp registers TSpeedButton.
+extern const TRegistrationsLink ButtonsRegistrations;
+[[gnu::used]] static const TRegistrationsLink* const ButtonsRegistrationsLinked =
+    &ButtonsRegistrations;
+} // namespace detail
 
 } // namespace rizeriveva

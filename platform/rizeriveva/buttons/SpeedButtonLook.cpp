@@ -64,4 +64,12 @@ TSpeedButtonContent LayoutSpeedButtonContent(int ClientWidth, int ClientHeight, 
     return Result;
 }
 
+const TEnumNames<TButtonLayout>& ButtonLayoutNames() {
+    static const TEnumNames<TButtonLayout> Names{{"blGlyphLeft", blGlyphLeft},
+                                                 {"blGlyphRight", blGlyphRight},
+                                                 {"blGlyphTop", blGlyphTop},
+                                                 {"blGlyphBottom", blGlyphBottom}};
+    return Names;
+}
+
 } // namespace rizeriveva

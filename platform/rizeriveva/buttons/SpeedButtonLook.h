@@ -4,11 +4,13 @@
 // what these functions say, and tests check them without reading pixels.
 
 #include <rizeriveva/core/Classes.h>
+#include <rizeriveva/registry/NameTables.h>
 
 namespace rizeriveva {
 
 enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+const TEnumNames<TButtonLayout>& ButtonLayoutNames();
 
 enum class TButtonFrame {
     None,              // flat, not hovered: the parent shows through

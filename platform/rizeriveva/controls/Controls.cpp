@@ -4,6 +4,7 @@
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include <QWidget>
 
@@ -497,5 +498,91 @@ void TWinControl::NotifyButtonPressed(int GroupIndex, TControl* Sender) {
     for (TControl* Child : Children)
         Child->CMButtonPressed(GroupIndex, Sender);
 }
+
+const TEnumNames<TAlign>& AlignNames() {
+    static const TEnumNames<TAlign> Names{{"alNone", alNone},     {"alTop", alTop},
+                                          {"alBottom", alBottom}, {"alLeft", alLeft},
+                                          {"alRight", alRight},   {"alClient", alClient}};
+    return Names;
+}
+
+namespace {
+
+// A control with its own font records it; one that follows its parent's does not. A control
+// without a parent (a form) has nothing to follow.
+bool HasOwnFont(const TControl& Control) {
+    return !Control.ParentFont() || !Control.Parent();
+}
+
+const auto ControlRegistered =
+    RegisterComponentClass<TControl, TComponent>("TControl")
+        .Property("Left", &TControl::Left, &TControl::SetLeft)
+        .Scaled()
+        .Property("Top", &TControl::Top, &TControl::SetTop)
+        .Scaled()
+        .Property("Width", &TControl::Width, &TControl::SetWidth)
+        .Scaled()
+        .Property("Height", &TControl::Height, &TControl::SetHeight)
+        .Scaled()
+        .Property("Align", &TControl::Align, &TControl::SetAlign, AlignNames())
+        .Default(alNone)
+        .Property("Caption", &TControl::Caption, &TControl::SetCaption)
+        .Default(String())
+        .Property("Color", &TControl::Color, &TControl::SetColor, ColorNames())
+        .Default(clBtnFace)
+        .StoredWhen([](const TControl& C) { return !C.ParentColor(); })
+        .Property(
+            "Font.Charset", [](const TControl& C) { return C.Font()->Charset(); },
+            [](TControl& C, int V) { C.Font()->SetCharset(V); }, CharsetNames())
+        .StoredWhen(HasOwnFont)
+        .Property(
+            "Font.Color", [](const TControl& C) { return C.Font()->Color(); },
+            [](TControl& C, TColor V) { C.Font()->SetColor(V); }, ColorNames())
+        .StoredWhen(HasOwnFont)
+        .Property(
+            "Font.Height", [](const TControl& C) { return C.Font()->Height(); },
+            [](TControl& C, int V) { C.Font()->SetHeight(V); })
+        .Scaled()
+        .StoredWhen(HasOwnFont)
+        .Property(
+            "Font.Name", [](const TControl& C) { return C.Font()->Name(); },
+            [](TControl& C, const String& V) { C.Font()->SetName(V); })
+        .StoredWhen(HasOwnFont)
+        .Property(
+            "Font.Style", [](const TControl& C) { return C.Font()->Style(); },
+            [](TControl& C, TFontStyles V) { C.Font()->SetStyle(V); }, FontStyleNames())
+        .StoredWhen(HasOwnFont)
+        .Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
+        .Default(false)
+        .Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
+        .Default(true)
+        .Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+        .Default(false)
+        .StoredWhen([](const TControl& C) { return !C.ParentShowHint(); })
+        .Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint)
+        .Default(true)
+        .Property("Hint", &TControl::Hint, &TControl::SetHint)
+        .Default(String())
+        .Property("Visible", &TControl::Visible, &TControl::SetVisible)
+        .Default(true)
+        .Property("Enabled", &TControl::Enabled, &TControl::SetEnabled)
+        .Default(true)
+        .Event("OnClick", &TControl::OnClick)
+        .Event("OnResize", &TControl::OnResize);
+
+const auto GraphicControlRegistered =
+    RegisterComponentClass<TGraphicControl, TControl>("TGraphicControl");
+
+const auto WinControlRegistered =
+    RegisterComponentClass<TWinControl, TControl>("TWinControl")
+        .Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
+        .SiblingOrder()
+        .StoredWhen([](const TWinControl& C) { return C.Parent() != nullptr; })
+        .Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
+        .Default(false);
+
+} // namespace
+
+const detail::TRegistrationsLink detail::ControlsRegistrations{};
 
 } // namespace rizeriveva

@@ -3,6 +3,8 @@
 // Controls: bounds, parents, alignment, fonts and colours; windowed and graphic controls.
 
 #include <rizeriveva/graphics/Graphics.h>
+#include <rizeriveva/registry/NameTables.h>
+#include <rizeriveva/registry/RegistrationsLink.h>
 
 #include <memory>
 
@@ -13,6 +15,7 @@ namespace rizeriveva {
 class TWinControl;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+const TEnumNames<TAlign>& AlignNames();
 
 // A control is a component that shows on a parent. The owner decides its lifetime, the
 // parent where it shows. Its bounds are ours: the layer aligns and places controls itself and
@@ -214,5 +217,12 @@ private:
     bool FAligning = false;
     TControl* FAlignChanged = nullptr;
 };
+
+namespace detail {
+// Controls.cpp registers TControl, TGraphicControl and TWinControl.
+extern const TRegistrationsLink ControlsRegistrations;
+[[gnu::used]] static const TRegistrationsLink* const ControlsRegistrationsLinked =
+    &ControlsRegistrations;
+} // namespace detail
 
 } // namespace rizeriveva

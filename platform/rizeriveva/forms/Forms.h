@@ -19,11 +19,19 @@ class MDIClientArea;
 } // namespace detail
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm };
+const TEnumNames<TFormStyle>& FormStyleNames();
+
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+const TEnumNames<TPosition>& PositionNames();
+
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+const TEnumNames<TWindowState>& WindowStateNames();
+
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;
+const TSetNames& BorderIconNames();
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
@@ -167,5 +175,12 @@ public:
     explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
     TForm(TComponent* AOwner, const TFormLoader& Loader) : TCustomForm(AOwner, Loader) {}
 };
+
+namespace detail {
+// FormClass.cpp registers TCustomForm and TForm.
+extern const TRegistrationsLink FormClassRegistrations;
+[[gnu::used]] static const TRegistrationsLink* const FormClassRegistrationsLinked =
+    &FormClassRegistrations;
+} // namespace detail
 
 } // namespace rizeriveva

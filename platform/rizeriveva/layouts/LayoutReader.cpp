@@ -4,6 +4,15 @@
 #include <rizeriveva/registry/Registry.h>
 #include <rizeriveva/registry/detail/LayoutRecords.h>
 
+// A layout may name any class of the layer, also one that the program never mentions: each of
+// these headers links its module's registrations in (Registry.h, "Linking").
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/ComCtrls.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
+#include <rizeriveva/stdctrls/Spin.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,44 +1,116 @@
 #include <rizeriveva/registry/Registry.h>
 
-#include <rizeriveva/layouts/detail/PlatformClasses.h>
-
 #include <algorithm>
 #include <map>
 #include <unordered_map>
 
 namespace rizeriveva {
 
-namespace {
+namespace detail {
 
-struct Registry {
-    std::map<String, std::unique_ptr<TClassInfo>, std::less<>> ByName;
-    std::unordered_map<std::type_index, const TClassInfo*> ByType;
-    std::vector<const TClassInfo*> InOrder;
+// The classes by name and by type, and those that wait for their base to register.
+class TClassRegistry {
+public:
+    static TClassRegistry& Instance() {
+        static TClassRegistry Registry;
+        return Registry;
+    }
+
+    TClassInfo& Add(std::unique_ptr<TClassInfo> Info) {
+        if (FByName.contains(Info->Name()))
+            throw std::logic_error("Component class " + Info->Name() + " registered twice");
+        if (FByType.contains(Info->Type()))
+            throw std::logic_error("Component class " + Info->Name() +
+                                   " registered under two names");
+        TClassInfo& Added = *Info;
+        FByName.emplace(Added.Name(), std::move(Info));
+        FByType.emplace(Added.Type(), &Added);
+        FInOrder.push_back(&Added);
+        if (!Added.BaseType())
+            LinkWaitingFor(Added);
+        else if (const TClassInfo* Base = LinkedClassOf(*Added.BaseType()))
+            Link(Added, *Base);
+        else
+            FWaiting.emplace(std::type_index(*Added.BaseType()), &Added);
+        return Added;
+    }
+
+    // Every lookup comes through here: by then every base has registered, or never will.
+    const TClassInfo* Find(std::string_view Name) {
+        ThrowIfAnyWaits();
+        auto It = FByName.find(Name);
+        return It == FByName.end() ? nullptr : It->second.get();
+    }
+
+    const TClassInfo* Find(std::type_index Type) {
+        ThrowIfAnyWaits();
+        auto It = FByType.find(Type);
+        return It == FByType.end() ? nullptr : It->second;
+    }
+
+    const std::vector<const TClassInfo*>& InOrder() {
+        ThrowIfAnyWaits();
+        return FInOrder;
+    }
+
+private:
+    // The root, TComponent, is there before anything else registers.
+    TClassRegistry() {
+        Add(std::make_unique<TClassInfo>("TComponent", typeid(TComponent), nullptr, nullptr, false,
+                                         [](const TComponent&) { return true; }));
+    }
+
+    // A class is linked once its whole chain of bases is: only then does it know whether it is
+    // a form.
+    const TClassInfo* LinkedClassOf(std::type_index Type) const {
+        auto It = FByType.find(Type);
+        if (It == FByType.end())
+            return nullptr;
+        const TClassInfo* Class = It->second;
+        return !Class->BaseType() || Class->Base() ? Class : nullptr;
+    }
+
+    void Link(TClassInfo& Class, const TClassInfo& Base) {
+        Class.LinkBase(Base);
+        LinkWaitingFor(Class);
+    }
+
+    void LinkWaitingFor(const TClassInfo& Base) {
+        auto [First, Last] = FWaiting.equal_range(Base.Type());
+        std::vector<TClassInfo*> Derived;
+        for (auto It = First; It != Last; ++It)
+            Derived.push_back(It->second);
+        FWaiting.erase(First, Last);
+        for (TClassInfo* Class : Derived)
+            Link(*Class, Base);
+    }
+
+    void ThrowIfAnyWaits() const {
+        if (!FWaiting.empty())
+            throw std::logic_error("The base class of " + FWaiting.begin()->second->Name() +
+                                   " is not registered");
+    }
+
+    std::map<String, std::unique_ptr<TClassInfo>, std::less<>> FByName;
+    std::unordered_map<std::type_index, const TClassInfo*> FByType;
+    std::vector<const TClassInfo*> FInOrder;
+    std::unordered_multimap<std::type_index, TClassInfo*> FWaiting; // by the base's type
 };
 
-Registry& TheRegistry() {
-    static Registry Instance;
-    return Instance;
-}
+} // namespace detail
 
-// The platform's own classes come first, whoever asks first: a component library's
-// registration names them as bases, possibly during static initialisation.
-Registry& PopulatedRegistry() {
-    static bool Populating = false;
-    if (!Populating) {
-        Populating = true;
-        detail::RegisterPlatformClasses();
-    }
-    return TheRegistry();
-}
-
-} // namespace
-
-TClassInfo::TClassInfo(String Name, std::type_index Type, const TClassInfo* Base,
+TClassInfo::TClassInfo(String Name, std::type_index Type, const std::type_info* BaseType,
                        TComponentFactory Factory, bool IsForm,
                        std::function<bool(const TComponent&)> IsInstance)
-    : FName(std::move(Name)), FType(Type), FBase(Base), FFactory(std::move(Factory)),
+    : FName(std::move(Name)), FType(Type), FBaseType(BaseType), FFactory(std::move(Factory)),
       FIsForm(IsForm), FIsInstance(std::move(IsInstance)) {
+}
+
+void TClassInfo::LinkBase(const TClassInfo& Base) {
+    FBase = &Base;
+    FIsForm = FIsForm || Base.IsForm();
+    if (FIsForm)
+        FFactory = nullptr;
 }
 
 bool TClassInfo::InheritsFrom(const TClassInfo& Other) const {
@@ -96,19 +168,15 @@ void TClassInfo::AddHandler(THandlerInfo Info) {
 }
 
 const TClassInfo* FindComponentClass(std::string_view Name) {
-    Registry& R = PopulatedRegistry();
-    auto It = R.ByName.find(Name);
-    return It == R.ByName.end() ? nullptr : It->second.get();
+    return detail::TClassRegistry::Instance().Find(Name);
 }
 
 std::vector<const TClassInfo*> RegisteredComponentClasses() {
-    return PopulatedRegistry().InOrder;
+    return detail::TClassRegistry::Instance().InOrder();
 }
 
 const TClassInfo* ComponentClassOf(std::type_index Type) {
-    Registry& R = PopulatedRegistry();
-    auto It = R.ByType.find(Type);
-    return It == R.ByType.end() ? nullptr : It->second;
+    return detail::TClassRegistry::Instance().Find(Type);
 }
 
 namespace detail {
@@ -116,29 +184,8 @@ namespace detail {
 TClassInfo& AddComponentClass(std::string_view Name, const std::type_info& Type,
                               const std::type_info* Base, TComponentFactory Factory, bool IsForm,
                               std::function<bool(const TComponent&)> IsInstance) {
-    Registry& R = PopulatedRegistry();
-    if (R.ByName.contains(Name))
-        throw std::logic_error("Component class " + String(Name) + " registered twice");
-    if (R.ByType.contains(Type))
-        throw std::logic_error("Component class " + String(Name) + " registered under two names");
-    const TClassInfo* BaseInfo = nullptr;
-    if (Base) {
-        auto It = R.ByType.find(*Base);
-        if (It == R.ByType.end())
-            throw std::logic_error("The base class of " + String(Name) + " is not registered");
-        BaseInfo = It->second;
-        // A form's descendants are forms, and so not created by layouts.
-        IsForm = IsForm || BaseInfo->IsForm();
-        if (IsForm)
-            Factory = nullptr;
-    }
-    auto Info = std::make_unique<TClassInfo>(String(Name), Type, BaseInfo, std::move(Factory),
-                                             IsForm, std::move(IsInstance));
-    TClassInfo& Added = *Info;
-    R.ByName.emplace(String(Name), std::move(Info));
-    R.ByType.emplace(Type, &Added);
-    R.InOrder.push_back(&Added);
-    return Added;
+    return TClassRegistry::Instance().Add(std::make_unique<TClassInfo>(
+        String(Name), Type, Base, std::move(Factory), IsForm, std::move(IsInstance)));
 }
 
 void ThrowHandlerOnWrongForm(const String& Handler, const TComponent& Form) {
@@ -149,38 +196,5 @@ void ThrowHandlerOnWrongForm(const String& Handler, const TComponent& Form) {
 }
 
 } // namespace detail
-
-const TIntegerNames& ColorNames() {
-    static const TIntegerNames Names(TPropertyKind::Color, {{"clBlack", clBlack},
-                                                            {"clMaroon", clMaroon},
-                                                            {"clGreen", clGreen},
-                                                            {"clOlive", clOlive},
-                                                            {"clNavy", clNavy},
-                                                            {"clPurple", clPurple},
-                                                            {"clTeal", clTeal},
-                                                            {"clGray", clGray},
-                                                            {"clSilver", clSilver},
-                                                            {"clRed", clRed},
-                                                            {"clLime", clLime},
-                                                            {"clYellow", clYellow},
-                                                            {"clBlue", clBlue},
-                                                            {"clFuchsia", clFuchsia},
-                                                            {"clAqua", clAqua},
-                                                            {"clWhite", clWhite},
-                                                            {"clWindow", clWindow},
-                                                            {"clWindowText", clWindowText},
-                                                            {"clHighlight", clHighlight},
-                                                            {"clHighlightText", clHighlightText},
-                                                            {"clBtnFace", clBtnFace},
-                                                            {"clBtnShadow", clBtnShadow},
-                                                            {"clGrayText", clGrayText},
-                                                            {"clBtnText", clBtnText},
-                                                            {"clBtnHighlight", clBtnHighlight},
-                                                            {"cl3DDkShadow", cl3DDkShadow},
-                                                            {"cl3DLight", cl3DLight},
-                                                            {"clNone", clNone},
-                                                            {"clDefault", clDefault}});
-    return Names;
-}
 
 } // namespace rizeriveva

@@ -4,9 +4,10 @@
 // name. The layout reader creates components by registered class name and sets published
 // properties through their setters; the layout writer reads them back through their getters.
 //
-// A component library registers its classes once, at start-up, from the .cpp file that
-// defines the class's virtual functions: a static library links that file in whenever the class
-// is used, and the registration with it.
+// A component library registers its classes once, at start-up, at the end of the .cpp file
+// that defines the class's virtual functions: a static library links that file in whenever the
+// class is used, and the registration with it. An enum's names stand beside the enum:
+// `const TEnumNames<TBarStyle>& BarStyleNames();` in the header (NameTables.h).
 //
 //   static const auto Registered =
 //       RegisterComponentClass<TMyBar, TPanel>("TMyBar") // the class, its nearest registered
@@ -41,12 +42,29 @@
 // calls the member function on the form only when an event fires, by which time the form is
 // fully constructed. Its fields bind by name in the class itself:
 // `TLabel* Label2 = FindLayoutComponent<TLabel>("Label2");` (Forms.h).
+//
+// Order. Registrations run from the static initialisers of many files, in an order that C++
+// leaves open, and a class may register before the base that it names (a component library's
+// class before the platform's TPanel, TSpeedButton before TGraphicControl). The registry links
+// each class to its base once the base has registered; until then the class waits. Lookups
+// (FindComponentClass, ComponentClassOf, RegisteredComponentClasses) run after static
+// initialisation, when every base has had its turn, and throw std::logic_error while a class
+// still waits for a base that never registered.
+//
+// Linking. A layout may name a class that the program's code never mentions, and a static
+// library links an object file only when something references it. So each public header of a
+// module whose .cpp files register classes points at them (RegistrationsLink.h): whoever
+// includes the header links the registrations, and the layout reader includes the header of
+// every such module of the layer, so that whatever reads layouts can create any of its
+// classes. Linking the whole archive would do the same, but only for programs whose link line
+// asks for it, and it would bring all of the library into every program.
 
 #include <rizeriveva/graphics/Graphics.h>
+#include <rizeriveva/registry/NameTables.h>
+#include <rizeriveva/registry/RegistrationsLink.h>
 
 #include <any>
 #include <functional>
-#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -63,20 +81,6 @@ namespace rizeriveva {
 
 class TForm;
 
-enum class TPropertyKind {
-    Integer,
-    Boolean,
-    String,
-    Enum,
-    Set,
-    Color,
-    Component, // a reference to another component of the layout
-    Event,     // a handler of the form class, by name
-    StringList,
-    Picture,     // a TBitmap read from a picture file that the layout names
-    PictureList, // several, in order
-};
-
 using TPictureList = std::vector<std::shared_ptr<const TBitmap>>;
 
 // An event handler as the registry passes it: the name the layout gave it and, when setting,
@@ -92,40 +96,6 @@ struct TEventBinding {
 // A property's value with its C++ type erased: integers, enums, sets and colours as long long.
 using TPropertyValue = std::variant<long long, bool, String, std::vector<String>, TComponent*,
                                     const TBitmap*, TPictureList, TEventBinding>;
-
-struct TNamedValue {
-    String Name;
-    long long Value;
-};
-using TNamedValues = std::vector<TNamedValue>;
-
-template <class E> struct TEnumNames {
-    TEnumNames(std::initializer_list<std::pair<const char*, E>> List) {
-        for (const auto& [Name, Value] : List)
-            Entries.push_back({Name, static_cast<long long>(Value)});
-    }
-    TNamedValues Entries;
-};
-
-// Names of the bits of a set, in the order the writer lists them.
-struct TSetNames {
-    TSetNames(std::initializer_list<std::pair<const char*, unsigned long long>> List) {
-        for (const auto& [Name, Bit] : List)
-            Entries.push_back({Name, static_cast<long long>(Bit)});
-    }
-    TNamedValues Entries;
-};
-
-// Named values of an integer property; any other integer is stored as a number.
-struct TIntegerNames {
-    TIntegerNames(TPropertyKind AKind, TNamedValues AEntries)
-        : Kind(AKind), Entries(std::move(AEntries)) {}
-    TPropertyKind Kind; // Integer or Color
-    TNamedValues Entries;
-};
-
-// clBlack ... clWhite and the system colours; a property registered with it is a Color.
-const TIntegerNames& ColorNames();
 
 class TClassInfo;
 
@@ -162,14 +132,22 @@ struct THandlerInfo {
 
 using TComponentFactory = std::function<TComponent*(TComponent* Owner)>;
 
+namespace detail {
+class TClassRegistry;
+}
+
 class TClassInfo {
 public:
-    TClassInfo(String Name, std::type_index Type, const TClassInfo* Base, TComponentFactory Factory,
-               bool IsForm, std::function<bool(const TComponent&)> IsInstance);
+    // BaseType is null for the root class; the registry links the base's TClassInfo once that
+    // has registered (see Order at the top of this file).
+    TClassInfo(String Name, std::type_index Type, const std::type_info* BaseType,
+               TComponentFactory Factory, bool IsForm,
+               std::function<bool(const TComponent&)> IsInstance);
 
     const String& Name() const { return FName; }
     std::type_index Type() const { return FType; }
     const TClassInfo* Base() const { return FBase; }
+    const std::type_info* BaseType() const { return FBaseType; }
     bool InheritsFrom(const TClassInfo& Other) const;
     // Forms are not created by a layout: they read their own.
     bool IsForm() const { return FIsForm; }
@@ -187,9 +165,14 @@ public:
     void AddHandler(THandlerInfo Info);
 
 private:
+    friend class detail::TClassRegistry;
+    // A form's descendants are forms, and so not created by layouts.
+    void LinkBase(const TClassInfo& Base);
+
     String FName;
     std::type_index FType;
-    const TClassInfo* FBase;
+    const std::type_info* FBaseType;
+    const TClassInfo* FBase = nullptr;
     TComponentFactory FFactory;
     bool FIsForm;
     std::function<bool(const TComponent&)> FIsInstance;
@@ -208,7 +191,7 @@ inline const TClassInfo* ComponentClassOf(const TComponent& Component) {
 
 namespace detail {
 
-// Throws std::logic_error for a name registered twice or a base that is not registered.
+// Throws std::logic_error for a name or a type registered twice. Base may register later.
 TClassInfo& AddComponentClass(std::string_view Name, const std::type_info& Type,
                               const std::type_info* Base, TComponentFactory Factory, bool IsForm,
                               std::function<bool(const TComponent&)> IsInstance);
@@ -462,8 +445,8 @@ private:
     TPropertyInfo* FProperty;
 };
 
-// Registers a component class that layouts create by Name. Base must be registered already
-// (the platform's classes always are).
+// Registers a component class that layouts create by Name. Base may register before or after
+// it, but must register (see Order at the top of this file).
 template <class T, class Base> TClassRegistrar<T> RegisterComponentClass(std::string_view Name) {
     static_assert(std::is_base_of_v<TComponent, T> && std::is_base_of_v<Base, T>);
     TComponentFactory Factory;
@@ -533,5 +516,12 @@ template <class F, class Base = TForm> TFormRegistrar<F> RegisterFormClass(std::
         Name, typeid(F), &typeid(Base), nullptr, true,
         [](const TComponent& Component) { return dynamic_cast<const F*>(&Component) != nullptr; }));
 }
+
+namespace detail {
+// The classes of the modules below the registry: the image lists.
+extern const TRegistrationsLink ImageListRegistrations;
+[[gnu::used]] static const TRegistrationsLink* const ImageListRegistrationsLinked =
+    &ImageListRegistrations;
+} // namespace detail
 
 } // namespace rizeriveva

@@ -1,6 +1,7 @@
 #include <rizeriveva/stdctrls/ComCtrls.h>
 
 #include <rizeriveva/graphics/detail/QtGraphics.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include <QPainter>
 #include <QSizeGrip>
@@ -89,5 +90,22 @@ void TStatusBar::UpdateSizeGrip() {
     WidgetOf(*this).Grip().setVisible(Wanted);
     Invalidate();
 }
+
+namespace {
+
+const auto StatusBarRegistered =
+    RegisterComponentClass<TStatusBar, TWinControl>("TStatusBar")
+        .Property("Align", &TStatusBar::Align, &TStatusBar::SetAlign, AlignNames())
+        .Default(alBottom)
+        .Property("SimplePanel", &TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel)
+        .Default(false)
+        .Property("SimpleText", &TStatusBar::SimpleText, &TStatusBar::SetSimpleText)
+        .Default(String())
+        .Property("SizeGrip", &TStatusBar::SizeGrip, &TStatusBar::SetSizeGrip)
+        .Default(true);
+
+} // namespace
+
+const detail::TRegistrationsLink detail::ComCtrlsRegistrations{};
 
 } // namespace rizeriveva

@@ -3,6 +3,7 @@
 // Common controls: the status bar.
 
 #include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/registry/RegistrationsLink.h>
 
 namespace rizeriveva {
 
@@ -28,5 +29,12 @@ private:
     String FSimpleText;
     bool FSizeGrip = true;
 };
+
+namespace detail {
+// ComCtrls.cpp registers TStatusBar.
+extern const TRegistrationsLink ComCtrlsRegistrations;
+[[gnu::used]] static const TRegistrationsLink* const ComCtrlsRegistrationsLinked =
+    &ComCtrlsRegistrations;
+} // namespace detail
 
 } // namespace rizeriveva

@@ -1,6 +1,7 @@
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <rizeriveva/graphics/detail/QtGraphics.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include <QPainter>
 #include <QWidget>
@@ -96,5 +97,40 @@ void TCustomPanel::SetAlignment(TAlignment Value) {
     FAlignment = Value;
     Invalidate();
 }
+
+const TEnumNames<TPanelBevel>& BevelNames() {
+    static const TEnumNames<TPanelBevel> Names{
+        {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}};
+    return Names;
+}
+
+const TEnumNames<TAlignment>& AlignmentNames() {
+    static const TEnumNames<TAlignment> Names{{"taLeftJustify", taLeftJustify},
+                                              {"taRightJustify", taRightJustify},
+                                              {"taCenter", taCenter}};
+    return Names;
+}
+
+namespace {
+
+const auto CustomPanelRegistered =
+    RegisterComponentClass<TCustomPanel, TWinControl>("TCustomPanel")
+        .Property("Alignment", &TCustomPanel::Alignment, &TCustomPanel::SetAlignment,
+                  AlignmentNames())
+        .Default(taCenter)
+        .Property("BevelInner", &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner,
+                  BevelNames())
+        .Default(bvNone)
+        .Property("BevelOuter", &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter,
+                  BevelNames())
+        .Default(bvRaised)
+        .Property("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth)
+        .Default(1);
+
+const auto PanelRegistered = RegisterComponentClass<TPanel, TCustomPanel>("TPanel");
+
+} // namespace
+
+const detail::TRegistrationsLink detail::ExtCtrlsRegistrations{};
 
 } // namespace rizeriveva

@@ -3,11 +3,16 @@
 // Panels.
 
 #include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/registry/NameTables.h>
+#include <rizeriveva/registry/RegistrationsLink.h>
 
 namespace rizeriveva {
 
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
+const TEnumNames<TPanelBevel>& BevelNames();
+
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+const TEnumNames<TAlignment>& AlignmentNames();
 
 class TCustomPanel : public TWinControl {
 public:
@@ -37,5 +42,12 @@ class TPanel : public TCustomPanel {
 public:
     explicit TPanel(TComponent* AOwner) : TCustomPanel(AOwner) {}
 };
+
+namespace detail {
+// ExtCtrls.cpp registers TCustomPanel and TPanel.
+extern const TRegistrationsLink ExtCtrlsRegistrations;
+[[gnu::used]] static const TRegistrationsLink* const ExtCtrlsRegistrationsLinked =
+    &ExtCtrlsRegistrations;
+} // namespace detail
 
 } // namespace rizeriveva

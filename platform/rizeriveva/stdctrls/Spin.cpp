@@ -3,6 +3,7 @@
 #include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
+#include <rizeriveva/registry/Registry.h>
 #include <rizeriveva/stdctrls/detail/SpinTextField.h>
 
 #include <QWidget>
@@ -136,5 +137,27 @@ void TSpinEdit::ColorChanged() {
     ApplyPalette();
     TWinControl::ColorChanged();
 }
+
+namespace {
+
+// The limits before the value, which they clamp.
+const auto SpinEditRegistered =
+    RegisterComponentClass<TSpinEdit, TWinControl>("TSpinEdit")
+        .Property("Color", &TSpinEdit::Color, &TSpinEdit::SetColor, ColorNames())
+        .Default(clWindow)
+        .StoredWhen([](const TSpinEdit& S) { return !S.ParentColor(); })
+        .Property("MaxValue", &TSpinEdit::MaxValue, &TSpinEdit::SetMaxValue)
+        .Default(0)
+        .Property("MinValue", &TSpinEdit::MinValue, &TSpinEdit::SetMinValue)
+        .Default(0)
+        .Property("TabStop", &TSpinEdit::TabStop, &TSpinEdit::SetTabStop)
+        .Default(true)
+        .Property("Value", &TSpinEdit::Value, &TSpinEdit::SetValue)
+        .Default(0)
+        .Event("OnChange", &TSpinEdit::OnChange);
+
+} // namespace
+
+const detail::TRegistrationsLink detail::SpinRegistrations{};
 
 } // namespace rizeriveva

@@ -3,6 +3,7 @@
 // The spin edit: a whole-number field with arrow buttons.
 
 #include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/registry/RegistrationsLink.h>
 
 namespace rizeriveva {
 
@@ -37,5 +38,11 @@ private:
     int FMaxValue = 0;
     int FFieldCallbacks = 0; // how deep the field's change notifications are nested
 };
+
+namespace detail {
+// Spin.cpp registers TSpinEdit.
+extern const TRegistrationsLink SpinRegistrations;
+[[gnu::used]] static const TRegistrationsLink* const SpinRegistrationsLinked = &SpinRegistrations;
+} // namespace detail
 
 } // namespace rizeriveva

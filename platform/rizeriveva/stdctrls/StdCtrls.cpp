@@ -2,6 +2,7 @@
 
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
+#include <rizeriveva/registry/Registry.h>
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -413,5 +414,77 @@ void TMemo::ColorChanged() {
     ApplyPalette();
     TWinControl::ColorChanged();
 }
+
+const TEnumNames<TCheckBoxState>& CheckBoxStateNames() {
+    static const TEnumNames<TCheckBoxState> Names{
+        {"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}};
+    return Names;
+}
+
+const TEnumNames<TBorderStyle>& BorderStyleNames() {
+    static const TEnumNames<TBorderStyle> Names{{"bsNone", bsNone}, {"bsSingle", bsSingle}};
+    return Names;
+}
+
+const TEnumNames<TScrollStyle>& ScrollStyleNames() {
+    static const TEnumNames<TScrollStyle> Names{{"ssNone", ssNone},
+                                                {"ssHorizontal", ssHorizontal},
+                                                {"ssVertical", ssVertical},
+                                                {"ssBoth", ssBoth}};
+    return Names;
+}
+
+namespace {
+
+const auto LabelRegistered =
+    RegisterComponentClass<TLabel, TGraphicControl>("TLabel")
+        .Property("Alignment", &TLabel::Alignment, &TLabel::SetAlignment, AlignmentNames())
+        .Default(taLeftJustify)
+        .Property("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize)
+        .Default(true)
+        .Property("ParentColor", &TLabel::ParentColor, &TLabel::SetParentColor)
+        .Default(true)
+        .Property("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar)
+        .Default(true)
+        .Property("Transparent", &TLabel::Transparent, &TLabel::SetTransparent)
+        .Default(false);
+
+// Checked says what State says; State alone is recorded.
+const auto CheckBoxRegistered =
+    RegisterComponentClass<TCheckBox, TWinControl>("TCheckBox")
+        .Property("AllowGrayed", &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed)
+        .Default(false)
+        .Property("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked)
+        .NotStored()
+        .Property("State", &TCheckBox::State, &TCheckBox::SetState, CheckBoxStateNames())
+        .Default(cbUnchecked)
+        .Property("TabStop", &TCheckBox::TabStop, &TCheckBox::SetTabStop)
+        .Default(true);
+
+const auto MemoRegistered =
+    RegisterComponentClass<TMemo, TWinControl>("TMemo")
+        .Property("Alignment", &TMemo::Alignment, &TMemo::SetAlignment, AlignmentNames())
+        .Default(taLeftJustify)
+        .Property("BorderStyle", &TMemo::BorderStyle, &TMemo::SetBorderStyle, BorderStyleNames())
+        .Default(bsSingle)
+        .Property("Color", &TMemo::Color, &TMemo::SetColor, ColorNames())
+        .Default(clWindow)
+        .StoredWhen([](const TMemo& M) { return !M.ParentColor(); })
+        .Property(
+            "Lines.Strings", [](const TMemo& M) { return M.Lines()->Lines(); },
+            [](TMemo& M, const std::vector<String>& Lines) { M.Lines()->Assign(Lines); })
+        .Default(std::vector<String>())
+        .Property("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly)
+        .Default(false)
+        .Property("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars, ScrollStyleNames())
+        .Default(ssNone)
+        .Property("TabStop", &TMemo::TabStop, &TMemo::SetTabStop)
+        .Default(true)
+        .Property("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap)
+        .Default(true);
+
+} // namespace
+
+const detail::TRegistrationsLink detail::StdCtrlsRegistrations{};
 
 } // namespace rizeriveva

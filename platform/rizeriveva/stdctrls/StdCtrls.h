@@ -3,13 +3,20 @@
 // Standard controls: labels, check boxes and memos, and the string list that a memo shows.
 
 #include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/registry/NameTables.h>
+#include <rizeriveva/registry/RegistrationsLink.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h> // TAlignment
 
 namespace rizeriveva {
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+const TEnumNames<TCheckBoxState>& CheckBoxStateNames();
+
 enum TBorderStyle { bsNone, bsSingle };
+const TEnumNames<TBorderStyle>& BorderStyleNames();
+
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+const TEnumNames<TScrollStyle>& ScrollStyleNames();
 
 // A list of lines. Text is the lines, each followed by a line break; setting it splits at
 // line breaks (CR LF, LF or CR), so a final break adds no empty line.
@@ -129,5 +136,12 @@ private:
     TAlignment FAlignment = taLeftJustify;
     bool FSyncingLines = false;
 };
+
+namespace detail {
+// StdCtrls.cpp registers TLabel, TCheckBox and TMemo.
+extern const TRegistrationsLink StdCtrlsRegistrations;
+[[gnu::used]] static const TRegistrationsLink* const StdCtrlsRegistrationsLinked =
+    &StdCtrlsRegistrations;
+} // namespace detail
 
 } // namespace rizeriveva
