@@ -170,25 +170,43 @@ void TFont::Assign(const TFont& Source) {
     Changed();
 }
 
+// --- TGraphic --------------------------------------------------------------------------------
+
+TGraphic::TGraphic() = default;
+TGraphic::~TGraphic() = default;
+
+bool TGraphic::Empty() const {
+    return !FImage || FImage->isNull();
+}
+int TGraphic::Width() const {
+    return FImage ? FImage->width() : 0;
+}
+int TGraphic::Height() const {
+    return FImage ? FImage->height() : 0;
+}
+
+void TGraphic::Changed() {
+    if (OnChange)
+        OnChange(this);
+}
+
+void TGraphic::SetImage(const QImage& Image) {
+    FImage = Image.isNull() ? nullptr : std::make_unique<QImage>(Image);
+    Changed();
+}
+
+bool TGraphic::LoadFromFile(const String& FileName) {
+    QImage Loaded(QString::fromStdString(FileName));
+    if (Loaded.isNull())
+        return false;
+    SetImage(Loaded);
+    return true;
+}
+
 // --- TBitmap ---------------------------------------------------------------------------------
 
 TBitmap::TBitmap() = default;
 TBitmap::~TBitmap() = default;
-
-bool TBitmap::Empty() const {
-    return !FImage || FImage->isNull();
-}
-int TBitmap::Width() const {
-    return FImage ? FImage->width() : 0;
-}
-int TBitmap::Height() const {
-    return FImage ? FImage->height() : 0;
-}
-
-void TBitmap::Changed() {
-    if (OnChange)
-        OnChange(this);
-}
 
 void TBitmap::SetSize(int Width, int Height) {
     if (Width <= 0 || Height <= 0) {
@@ -210,19 +228,6 @@ void TBitmap::Assign(const TBitmap* Source) {
     FTransparentMode = Source ? Source->FTransparentMode : TTransparentMode::tmAuto;
     FTransparentColor = Source ? Source->FTransparentColor : clDefault;
     Changed();
-}
-
-void TBitmap::SetImage(const QImage& Image) {
-    FImage = Image.isNull() ? nullptr : std::make_unique<QImage>(Image);
-    Changed();
-}
-
-bool TBitmap::LoadFromFile(const String& FileName) {
-    QImage Loaded(QString::fromStdString(FileName));
-    if (Loaded.isNull())
-        return false;
-    SetImage(Loaded);
-    return true;
 }
 
 TColor TBitmap::Pixel(int X, int Y) const {
@@ -267,32 +272,8 @@ void TBitmap::SetTransparentColor(TColor Value) {
 TIcon::TIcon() = default;
 TIcon::~TIcon() = default;
 
-bool TIcon::Empty() const {
-    return !FImage || FImage->isNull();
-}
-int TIcon::Width() const {
-    return FImage ? FImage->width() : 0;
-}
-int TIcon::Height() const {
-    return FImage ? FImage->height() : 0;
-}
-
 void TIcon::Assign(const TIcon* Source) {
     if (Source == this)
         return;
     SetImage(Source && Source->FImage ? *Source->FImage : QImage());
-}
-
-void TIcon::SetImage(const QImage& Image) {
-    FImage = Image.isNull() ? nullptr : std::make_unique<QImage>(Image);
-    if (OnChange)
-        OnChange(this);
-}
-
-bool TIcon::LoadFromFile(const String& FileName) {
-    QImage Loaded(QString::fromStdString(FileName));
-    if (Loaded.isNull())
-        return false;
-    SetImage(Loaded);
-    return true;
 }

@@ -91,23 +91,43 @@ private:
 
 enum class TTransparentMode { tmAuto, tmFixed };
 
-// A picture. A new bitmap is empty. Copies share their pixels until either side changes them.
-class TBitmap : public TObject {
+// A picture held as pixels: what bitmaps and icons share. A new one is empty.
+class TGraphic : public TObject {
 public:
-    TBitmap();
-    ~TBitmap() override;
+    ~TGraphic() override;
 
     bool Empty() const;
     int Width() const;
     int Height() const;
+    // Reads an XPM (or any picture Qt reads); a path starting with ":" names an embedded
+    // resource. Returns false and leaves the picture as it was when the file cannot be read.
+    bool LoadFromFile(const String& FileName);
+
+    // The layer's own access to the pixels; null when empty.
+    const QImage* Image() const { return FImage.get(); }
+    void SetImage(const QImage& Image);
+
+    TNotifyEvent OnChange;
+
+protected:
+    TGraphic();
+    void Changed();
+
+    std::unique_ptr<QImage> FImage;
+};
+
+// A picture with a colour that shows as transparent. Copies share their pixels until either
+// side changes them.
+class TBitmap : public TGraphic {
+public:
+    TBitmap();
+    ~TBitmap() override;
+
     // Resizes to Width x Height, filled with transparent pixels.
     void SetSize(int Width, int Height);
 
     // An independent copy of Source's picture and transparency settings; nullptr empties.
     void Assign(const TBitmap* Source);
-    // Reads an XPM (or any picture Qt reads); a path starting with ":" names an embedded
-    // resource. Returns false and leaves the bitmap as it was when the file cannot be read.
-    bool LoadFromFile(const String& FileName);
 
     TColor Pixel(int X, int Y) const;
     void SetPixel(int X, int Y, TColor Color);
@@ -118,37 +138,16 @@ public:
     TColor TransparentColor() const;
     void SetTransparentColor(TColor Value);
 
-    // The layer's own access to the pixels; null when empty.
-    const QImage* Image() const { return FImage.get(); }
-    void SetImage(const QImage& Image);
-
-    TNotifyEvent OnChange;
-
 private:
-    void Changed();
-
-    std::unique_ptr<QImage> FImage;
     TTransparentMode FTransparentMode = TTransparentMode::tmAuto;
     TColor FTransparentColor = clDefault;
 };
 
 // An icon: a picture with its mask (alpha). Assigning shares the picture.
-class TIcon : public TObject {
+class TIcon : public TGraphic {
 public:
     TIcon();
     ~TIcon() override;
 
-    bool Empty() const;
-    int Width() const;
-    int Height() const;
     void Assign(const TIcon* Source);
-    bool LoadFromFile(const String& FileName);
-
-    const QImage* Image() const { return FImage.get(); }
-    void SetImage(const QImage& Image);
-
-    TNotifyEvent OnChange;
-
-private:
-    std::unique_ptr<QImage> FImage;
 };
