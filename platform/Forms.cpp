@@ -5,7 +5,6 @@
 #include "detail/EventBoundary.h"
 #include "detail/FormSurface.h"
 #include "detail/QtGeometry.h"
-#include "detail/QtGraphics.h"
 #include "detail/WidgetRegistry.h"
 
 #include <QApplication>
@@ -64,7 +63,7 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     };
     detail::AppEvents::WatchFormWindow(Widget(), this);
     SetBounds(0, 0, 320, 240);
-    ColorChanged();
+    SetColorRoles(TColorRoles::Window);
     ApplyIcon();
 }
 
@@ -473,13 +472,6 @@ void TCustomForm::WindowStateChanged() {
 void TCustomForm::TextChanged() {
     if (QWidget* Window = WindowWidget())
         Window->setWindowTitle(QString::fromStdString(Caption()));
-}
-
-void TCustomForm::ColorChanged() {
-    QPalette Palette = Widget()->palette();
-    Palette.setColor(QPalette::Window, detail::ToQColor(Color()));
-    Widget()->setPalette(Palette);
-    TWinControl::ColorChanged();
 }
 
 void TCustomForm::ApplyIcon() {

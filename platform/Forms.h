@@ -114,7 +114,6 @@ protected:
     void UnalignedControlChanged() override;
     void CreateHandle() override;
     void TextChanged() override;
-    void ColorChanged() override;
 
 private:
     TRect NonClientMargins() const;

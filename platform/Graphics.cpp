@@ -22,8 +22,9 @@ QColor ToQColor(TColor Color) {
     case clWindow:
         return Palette.color(QPalette::Base);
     case clWindowText:
-    case clBtnText:
         return Palette.color(QPalette::WindowText);
+    case clBtnText:
+        return Palette.color(QPalette::ButtonText);
     case clHighlight:
         return Palette.color(QPalette::Highlight);
     case clHighlightText:
@@ -65,6 +66,9 @@ QString InstalledFamily(const String& Family) {
 }
 
 QFont ToQFont(const TFont& Font) {
+    if (Font.IsDefault() &&
+        QApplication::font() != QFontDatabase::systemFont(QFontDatabase::GeneralFont))
+        return QApplication::font();
     // Glyphs taller than the largest window show nothing more, and the font engine's work grows
     // with the square of their size: a height beyond it is drawn at this one.
     constexpr long long kMaxPixelSize = kMaxWindowExtent;
@@ -77,6 +81,17 @@ QFont ToQFont(const TFont& Font) {
     Result.setUnderline(Font.Style() & fsUnderline);
     Result.setStrikeOut(Font.Style() & fsStrikeOut);
     return Result;
+}
+
+QPalette ControlPalette(TColor Face, std::initializer_list<QPalette::ColorRole> FaceRoles,
+                        TColor Text, std::initializer_list<QPalette::ColorRole> TextRoles) {
+    // An empty palette sets no role: those set here are all the widget holds on its own.
+    QPalette Palette;
+    for (QPalette::ColorRole Role : FaceRoles)
+        Palette.setColor(Role, ToQColor(Face));
+    for (QPalette::ColorRole Role : TextRoles)
+        Palette.setColor(Role, ToQColor(Text));
+    return Palette;
 }
 
 QPixmap MaskedPixmap(const TBitmap& Bitmap) {
@@ -109,6 +124,10 @@ TFont::TFont() = default;
 void TFont::Changed() {
     if (OnChange)
         OnChange(this);
+}
+
+bool TFont::IsDefault() const {
+    return FName == kDefaultName && FHeight == kDefaultHeight && FStyle == 0;
 }
 
 void TFont::SetName(const String& Value) {

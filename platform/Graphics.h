@@ -61,6 +61,12 @@ class TFont : public TObject {
 public:
     TFont();
 
+    // The classic default face, as a new font has it: it stands for the application's font.
+    // While the application uses the desktop's font it shows as designed (the layouts' sizes
+    // are measured in it); once the program gives the application a font of its own, it shows
+    // in that one and follows its changes. Any other face shows as it says.
+    bool IsDefault() const;
+
     const String& Name() const { return FName; }
     void SetName(const String& Value);
     int Height() const { return FHeight; }
@@ -80,10 +86,13 @@ public:
     TNotifyEvent OnChange;
 
 private:
+    static constexpr const char* kDefaultName = "MS Sans Serif";
+    static constexpr int kDefaultHeight = -11;
+
     void Changed();
 
-    String FName = "MS Sans Serif";
-    int FHeight = -11;
+    String FName = kDefaultName;
+    int FHeight = kDefaultHeight;
     TColor FColor = clWindowText;
     TFontStyles FStyle = 0;
     int FCharset = DEFAULT_CHARSET;

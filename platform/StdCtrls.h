@@ -80,8 +80,6 @@ public:
 
 protected:
     void TextChanged() override;
-    void FontChanged() override;
-    void ColorChanged() override;
 
 private:
     TCheckBoxState FState = cbUnchecked;
@@ -108,14 +106,9 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
 
-protected:
-    void FontChanged() override;
-    void ColorChanged() override;
-
 private:
     void LinesChanged();
     void EditorChanged();
-    void ApplyPalette();
     void ApplyBorderStyle();
     void ApplyScrollBars();
 

@@ -275,6 +275,13 @@ bool AppEvents::FilterEvent(QObject* Watched, QEvent* Event) {
         if (HandleMDIKey(Watched, Event))
             return true;
         break;
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ApplicationFontChange:
+        // The application hears first, before its windows: every control shows its system
+        // colours and default font anew.
+        if (Watched == qApp)
+            ForEachControl([](TControl& Control) { Control.ApplicationLookChanged(); });
+        break;
     default:
         break;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The application-wide watcher: mouse-enter and mouse-leave notifications, mouse capture,
-// which form has the focus, the MDI keys and the events of form windows. Layer-internal.
+// which form has the focus, the MDI keys, the events of form windows and the changes of the
+// application's palette and font. Layer-internal.
 
 #include <QHash>
 #include <QObject>

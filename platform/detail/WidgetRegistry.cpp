@@ -1,9 +1,13 @@
 #include "detail/WidgetRegistry.h"
 
+#include "Controls.h"
 #include "detail/AppEvents.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 namespace detail {
 
@@ -36,6 +40,18 @@ TControl* ControlOf(const QWidget* Widget) {
 
 void ControlDestroyed(TControl* Control) {
     AppEvents::ControlGone(Control);
+}
+
+void ForEachControl(const std::function<void(TControl&)>& Action) {
+    // Each control once, by its own widget (a form registers its frame and client area too),
+    // from a list taken first: an action may create or destroy controls.
+    std::vector<QPointer<QWidget>> Widgets;
+    for (auto It = Registry().cbegin(); It != Registry().cend(); ++It)
+        if (It.value()->Widget() == It.key())
+            Widgets.emplace_back(It.value()->Widget());
+    for (const QPointer<QWidget>& Widget : Widgets)
+        if (TControl* Control = Widget ? Registry().value(Widget.data()) : nullptr)
+            Action(*Control);
 }
 
 } // namespace detail

@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Controls.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 
@@ -14,6 +15,8 @@
 #include <ostream>
 #include <vector>
 
+class QImage;
+class QRect;
 class QWidget;
 
 // Readable failure messages for the layer's geometry types.
@@ -41,6 +44,9 @@ bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs = 3000);
 void ProcessEvents();
 // Makes Window the active window and waits until the windowing system agrees.
 bool ActivateWindow(QWidget* Window);
+
+// Pixels of Colour inside Rect of Image.
+int CountPixels(const QImage& Image, const QRect& Rect, QColor Colour);
 
 // Real mouse input at a point of a control's client area (default: its centre).
 void MouseMove(TControl* Control, QPoint At = QPoint(-1, -1));
