@@ -38,15 +38,6 @@ QSize SizeOf(const TControl* Control) {
     return {Control->Width(), Control->Height()};
 }
 
-// Pixels of Colour inside Rect of Image.
-int CountPixels(const QImage& Image, const QRect& Rect, QColor Colour) {
-    int Count = 0;
-    for (int Y = Rect.top(); Y <= Rect.bottom(); ++Y)
-        for (int X = Rect.left(); X <= Rect.right(); ++X)
-            Count += Image.pixelColor(X, Y) == Colour;
-    return Count;
-}
-
 class LabelTest : public GuiTest {
 protected:
     void SetUp() override {

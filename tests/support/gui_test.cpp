@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -51,6 +52,14 @@ bool ActivateWindow(QWidget* Window) {
     TopLevel->activateWindow();
     QApplication::setActiveWindow(TopLevel);
     return QTest::qWaitForWindowActive(TopLevel);
+}
+
+int CountPixels(const QImage& Image, const QRect& Rect, QColor Colour) {
+    int Count = 0;
+    for (int Y = Rect.top(); Y <= Rect.bottom(); ++Y)
+        for (int X = Rect.left(); X <= Rect.right(); ++X)
+            Count += Image.pixelColor(X, Y) == Colour;
+    return Count;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <rizeriveva/app/Application.h>
 #include <rizeriveva/controls/Controls.h>
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 
@@ -13,6 +14,9 @@
 #include <memory>
 #include <ostream>
 #include <vector>
+
+class QImage;
+class QRect;
 
 using namespace rizeriveva;
 
@@ -43,6 +47,9 @@ bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs = 3000);
 void ProcessEvents();
 // Makes Window the active window and waits until the windowing system agrees.
 bool ActivateWindow(QWidget* Window);
+
+// Pixels of Colour inside Rect of Image.
+int CountPixels(const QImage& Image, const QRect& Rect, QColor Colour);
 
 // Real mouse input at a point of a control's client area (default: its centre).
 void MouseMove(TControl* Control, QPoint At = QPoint(-1, -1));

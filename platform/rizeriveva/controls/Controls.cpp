@@ -1,5 +1,6 @@
 #include <rizeriveva/controls/Controls.h>
 
+#include <rizeriveva/controls/detail/ApplicationLook.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
@@ -18,12 +19,15 @@ TControl::TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget)
     : TComponent(AOwner), FFont(std::make_unique<TFont>()), FWidget(std::move(Widget)) {
     detail::MouseTracking::Install();
     detail::RegisterWidget(FWidget.get(), this);
+    // The watcher tells every control when the application's palette or font changes.
+    detail::ApplicationLook::Install();
     FWidget->hide();
-    FWidget->setFont(detail::ToQFont(*FFont));
+    ApplyFont();
     FFont->OnChange = [this](TObject*) {
         if (!FAdoptingParentFont)
             FParentFont = false;
         FontChanged();
+        PassToChildren(kParentFont);
     };
 }
 
@@ -126,75 +130,139 @@ void TControl::SetName(const String& NewName) {
         SetCaption(NewName);
 }
 
+// --- what a control takes from its parent ---------------------------------------------------
+
+// Font, Color and ShowHint each follow the parent's while their Parent... flag is on; setting
+// the property itself turns the flag off. Take stores the parent's value without touching the
+// flag, along the path that any change of the property takes (which passes it on to the
+// children), and does nothing when the value is the parent's already.
+struct TControl::TParentLink {
+    bool TControl::*Follows;
+    void (*Take)(TControl& Control, const TControl& Parent);
+};
+
+const TControl::TParentLink TControl::kParentFont{&TControl::FParentFont,
+                                                  [](TControl& Control, const TControl& Parent) {
+                                                      Control.FAdoptingParentFont = true;
+                                                      Control.FFont->Assign(*Parent.FFont);
+                                                      Control.FAdoptingParentFont = false;
+                                                  }};
+const TControl::TParentLink TControl::kParentColor{&TControl::FParentColor,
+                                                   [](TControl& Control, const TControl& Parent) {
+                                                       Control.StoreColor(Parent.FColor);
+                                                   }};
+const TControl::TParentLink TControl::kParentShowHint{
+    &TControl::FParentShowHint, [](TControl& Control, const TControl& Parent) {
+        Control.StoreShowHint(Parent.FShowHint);
+    }};
+
+void TControl::SetFollowsParent(const TParentLink& Link, bool Value) {
+    if (Value == this->*Link.Follows)
+        return;
+    this->*Link.Follows = Value;
+    TakeFromParent(Link);
+}
+
+void TControl::TakeFromParent(const TParentLink& Link) {
+    if (this->*Link.Follows && FParent)
+        Link.Take(*this, *FParent);
+}
+
+void TControl::TakeAllFromParent() {
+    for (const TParentLink* Link : {&kParentFont, &kParentColor, &kParentShowHint})
+        TakeFromParent(*Link);
+}
+
+void TControl::PassToChildren(const TParentLink& Link) {
+    if (auto* Self = dynamic_cast<TWinControl*>(this))
+        for (TControl* Child : Self->FControls)
+            Child->TakeFromParent(Link);
+}
+
 void TControl::SetParentFont(bool Value) {
-    if (Value == FParentFont)
-        return;
-    FParentFont = Value;
-    if (Value)
-        ParentFontChanged();
-}
-
-void TControl::ParentFontChanged() {
-    if (!FParentFont || !FParent)
-        return;
-    FAdoptingParentFont = true;
-    FFont->Assign(*FParent->Font());
-    FAdoptingParentFont = false;
-}
-
-void TControl::FontChanged() {
-    FWidget->setFont(detail::ToQFont(*FFont));
-    Invalidate();
+    SetFollowsParent(kParentFont, Value);
 }
 
 void TControl::SetColor(TColor Value) {
     FParentColor = false;
+    StoreColor(Value);
+}
+
+void TControl::SetParentColor(bool Value) {
+    SetFollowsParent(kParentColor, Value);
+}
+
+void TControl::StoreColor(TColor Value) {
     if (Value == FColor)
         return;
     FColor = Value;
     ColorChanged();
-}
-
-void TControl::SetParentColor(bool Value) {
-    if (Value == FParentColor)
-        return;
-    FParentColor = Value;
-    if (Value)
-        ParentColorChanged();
-}
-
-void TControl::ParentColorChanged() {
-    if (!FParentColor || !FParent || FParent->Color() == FColor)
-        return;
-    FColor = FParent->Color();
-    ColorChanged();
-}
-
-void TControl::ColorChanged() {
-    Invalidate();
+    PassToChildren(kParentColor);
 }
 
 void TControl::SetShowHint(bool Value) {
     FParentShowHint = false;
+    StoreShowHint(Value);
+}
+
+void TControl::SetParentShowHint(bool Value) {
+    SetFollowsParent(kParentShowHint, Value);
+}
+
+void TControl::StoreShowHint(bool Value) {
     if (Value == FShowHint)
         return;
     FShowHint = Value;
     ApplyHint();
 }
 
-void TControl::SetParentShowHint(bool Value) {
-    if (Value == FParentShowHint)
-        return;
-    FParentShowHint = Value;
-    if (Value)
-        ParentShowHintChanged();
+// --- what the widget shows of colours and font -----------------------------------------------
+
+void TControl::FontChanged() {
+    ApplyFont();
+    ApplyColors(); // the font's colour
+    Invalidate();
 }
 
-void TControl::ParentShowHintChanged() {
-    if (!FParentShowHint || !FParent || FParent->ShowHint() == FShowHint)
-        return;
-    FShowHint = FParent->ShowHint();
-    ApplyHint();
+void TControl::ColorChanged() {
+    ApplyColors();
+    Invalidate();
+}
+
+void TControl::ApplicationLookChanged() {
+    // As after a change of the font: a control that measures itself by it does so anew.
+    FontChanged();
+}
+
+void TControl::SetColorRoles(TColorRoles Value) {
+    FColorRoles = Value;
+    ApplyColors();
+}
+
+void TControl::ApplyFont() {
+    // Only a real change: a new font makes a text widget lay its text out again.
+    const QFont Font = detail::ToQFont(*FFont);
+    if (FWidget->font() != Font || !FWidget->testAttribute(Qt::WA_SetFont))
+        FWidget->setFont(Font);
+}
+
+void TControl::ApplyColors() {
+    const TColor Text = FFont->Color();
+    switch (FColorRoles) {
+    case TColorRoles::Painted:
+        break;
+    case TColorRoles::Window:
+        FWidget->setPalette(detail::ControlPalette(FColor, {QPalette::Window}, Text, {}));
+        break;
+    case TColorRoles::WindowAndText:
+        FWidget->setPalette(detail::ControlPalette(FColor, {QPalette::Window}, Text,
+                                                   {QPalette::WindowText, QPalette::ButtonText}));
+        break;
+    case TColorRoles::TextField:
+        FWidget->setPalette(
+            detail::ControlPalette(FColor, {QPalette::Base}, Text, {QPalette::Text}));
+        break;
+    }
 }
 
 void TControl::SetHint(const String& Value) {
@@ -206,9 +274,7 @@ void TControl::SetHint(const String& Value) {
 
 void TControl::ApplyHint() {
     FWidget->setToolTip(FShowHint ? QString::fromStdString(FHint) : QString());
-    if (auto* Self = dynamic_cast<TWinControl*>(this))
-        for (int I = 0; I < Self->ControlCount(); ++I)
-            Self->Controls(I)->ParentShowHintChanged();
+    PassToChildren(kParentShowHint);
 }
 
 void TControl::Click() {
@@ -250,9 +316,7 @@ void TControl::Resize() {
 }
 
 void TControl::Loaded() {
-    ParentFontChanged();
-    ParentColorChanged();
-    ParentShowHintChanged();
+    TakeAllFromParent();
 }
 
 // --- TWinControl -----------------------------------------------------------------------------
@@ -284,11 +348,8 @@ void TWinControl::InsertControl(TControl* AControl) {
     }
     AControl->UpdateWidgetGeometry();
     Widget->setVisible(AControl->Visible());
-    if (!AControl->IsLoading()) {
-        AControl->ParentFontChanged();
-        AControl->ParentColorChanged();
-        AControl->ParentShowHintChanged();
-    }
+    if (!AControl->IsLoading())
+        AControl->TakeAllFromParent();
     if (auto* Windowed = dynamic_cast<TWinControl*>(AControl);
         Windowed && FHandleAllocated && !Windowed->IsLoading())
         Windowed->HandleNeeded();
@@ -351,18 +412,6 @@ void TWinControl::Loaded() {
     if (Parent() && Parent()->HandleAllocated())
         HandleNeeded();
     Realign();
-}
-
-void TWinControl::FontChanged() {
-    TControl::FontChanged();
-    for (TControl* Child : FControls)
-        Child->ParentFontChanged();
-}
-
-void TWinControl::ColorChanged() {
-    TControl::ColorChanged();
-    for (TControl* Child : FControls)
-        Child->ParentColorChanged();
 }
 
 int TWinControl::TabOrder() const {

@@ -17,6 +17,15 @@ class TWinControl;
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TEnumNames<TAlign>& AlignNames();
 
+// Where a control's widget shows Color and Font.Color. Wherever it is, what shows is derived
+// from those two properties, again whenever they or the application's palette change.
+enum class TColorRoles {
+    Painted,       // the control reads them as it paints
+    Window,        // Color fills the window; its children write their own text
+    WindowAndText, // Color fills the window and the font's colour writes its text
+    TextField,     // Color fills the text field and the font's colour writes its text
+};
+
 // A control is a component that shows on a parent. The owner decides its lifetime, the
 // parent where it shows. Its bounds are ours: the layer aligns and places controls itself and
 // pushes the result to the Qt widget that each control owns.
@@ -95,6 +104,9 @@ public:
     // The Qt widget that shows this control. Layer-internal.
     QWidget* Widget() const { return FWidget.get(); }
     static TControl* FromWidget(const QWidget* Widget);
+    // The application's palette or font changed: system colours and the default font show
+    // anew. Layer-internal.
+    void ApplicationLookChanged();
 
 protected:
     // Derived constructors create their widget and hand it over here.
@@ -105,21 +117,33 @@ protected:
     virtual void Resize();
     void Loaded() override;
 
+    // Each runs once the new value is stored; the children that follow it hear of it after.
     virtual void FontChanged();
     virtual void ColorChanged();
     virtual void TextChanged();
     virtual void EnabledChanged();
     // Puts the stored bounds on the widget.
     virtual void UpdateWidgetGeometry();
-    // Called when the parent's font, colour or hint setting changed.
-    virtual void ParentFontChanged();
-    void ParentColorChanged();
-    void ParentShowHintChanged();
     void RequestAlign();
+    // Says where the widget shows Color and Font.Color, and shows them there.
+    void SetColorRoles(TColorRoles Value);
 
 private:
     friend class TWinControl;
+    // How one of Font, Color and ShowHint follows the parent's; defined with the control.
+    struct TParentLink;
+    static const TParentLink kParentFont;
+    static const TParentLink kParentColor;
+    static const TParentLink kParentShowHint;
+    void SetFollowsParent(const TParentLink& Link, bool Value);
+    void TakeFromParent(const TParentLink& Link);
+    void TakeAllFromParent();
+    void PassToChildren(const TParentLink& Link);
+    void StoreColor(TColor Value);
+    void StoreShowHint(bool Value);
     void ApplyHint();
+    void ApplyFont();
+    void ApplyColors();
 
     TWinControl* FParent = nullptr;
     int FLeft = 0;
@@ -138,6 +162,7 @@ private:
     bool FParentShowHint = true;
     String FHint;
     bool FAdoptingParentFont = false;
+    TColorRoles FColorRoles = TColorRoles::Painted;
     std::unique_ptr<QWidget> FWidget;
 };
 
@@ -186,8 +211,6 @@ protected:
     TWinControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget);
 
     void Loaded() override;
-    void FontChanged() override;
-    void ColorChanged() override;
     // Lays out aligned children inside Rect and returns what they leave free.
     virtual TRect AlignControls(TRect Rect);
     // The part of the client area that aligned children share.

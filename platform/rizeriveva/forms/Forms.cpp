@@ -45,7 +45,7 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     };
     detail::WatchFormWindow(Widget(), this);
     SetBounds(0, 0, 320, 240);
-    ColorChanged();
+    SetColorRoles(TColorRoles::Window);
     ApplyIcon();
 }
 
@@ -408,13 +408,6 @@ void TCustomForm::WindowStateChanged() {
 void TCustomForm::TextChanged() {
     if (QWidget* Window = WindowWidget())
         Window->setWindowTitle(QString::fromStdString(Caption()));
-}
-
-void TCustomForm::ColorChanged() {
-    QPalette Palette = Widget()->palette();
-    Palette.setColor(QPalette::Window, detail::ToQColor(Color()));
-    Widget()->setPalette(Palette);
-    TWinControl::ColorChanged();
 }
 
 void TCustomForm::ApplyIcon() {

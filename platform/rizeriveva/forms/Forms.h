@@ -128,7 +128,6 @@ protected:
     void UnalignedControlChanged() override;
     void CreateHandle() override;
     void TextChanged() override;
-    void ColorChanged() override;
 
 private:
     TRect NonClientMargins() const;

@@ -24,8 +24,9 @@ QColor ToQColor(TColor Color) {
     case clWindow:
         return Palette.color(QPalette::Base);
     case clWindowText:
-    case clBtnText:
         return Palette.color(QPalette::WindowText);
+    case clBtnText:
+        return Palette.color(QPalette::ButtonText);
     case clHighlight:
         return Palette.color(QPalette::Highlight);
     case clHighlightText:
@@ -67,6 +68,9 @@ QString InstalledFamily(const String& Family) {
 }
 
 QFont ToQFont(const TFont& Font) {
+    if (Font.IsDefault() &&
+        QApplication::font() != QFontDatabase::systemFont(QFontDatabase::GeneralFont))
+        return QApplication::font();
     // Glyphs taller than the largest window show nothing more, and the font engine's work grows
     // with the square of their size: a height beyond it is drawn at this one.
     constexpr long long kMaxPixelSize = kMaxWindowExtent;
@@ -79,6 +83,17 @@ QFont ToQFont(const TFont& Font) {
     Result.setUnderline(Font.Style() & fsUnderline);
     Result.setStrikeOut(Font.Style() & fsStrikeOut);
     return Result;
+}
+
+QPalette ControlPalette(TColor Face, std::initializer_list<QPalette::ColorRole> FaceRoles,
+                        TColor Text, std::initializer_list<QPalette::ColorRole> TextRoles) {
+    // An empty palette sets no role: those set here are all the widget holds on its own.
+    QPalette Palette;
+    for (QPalette::ColorRole Role : FaceRoles)
+        Palette.setColor(Role, ToQColor(Face));
+    for (QPalette::ColorRole Role : TextRoles)
+        Palette.setColor(Role, ToQColor(Text));
+    return Palette;
 }
 
 QPixmap MaskedPixmap(const TBitmap& Bitmap) {
@@ -111,6 +126,10 @@ TFont::TFont() = default;
 void TFont::Changed() {
     if (OnChange)
         OnChange(this);
+}
+
+bool TFont::IsDefault() const {
+    return FName == kDefaultName && FHeight == kDefaultHeight && FStyle == 0;
 }
 
 void TFont::SetName(const String& Value) {
@@ -172,25 +191,43 @@ void TFont::Assign(const TFont& Source) {
     Changed();
 }
 
+// --- TGraphic --------------------------------------------------------------------------------
+
+TGraphic::TGraphic() = default;
+TGraphic::~TGraphic() = default;
+
+bool TGraphic::Empty() const {
+    return !FImage || FImage->isNull();
+}
+int TGraphic::Width() const {
+    return FImage ? FImage->width() : 0;
+}
+int TGraphic::Height() const {
+    return FImage ? FImage->height() : 0;
+}
+
+void TGraphic::Changed() {
+    if (OnChange)
+        OnChange(this);
+}
+
+void TGraphic::SetImage(const QImage& Image) {
+    FImage = Image.isNull() ? nullptr : std::make_unique<QImage>(Image);
+    Changed();
+}
+
+bool TGraphic::LoadFromFile(const String& FileName) {
+    QImage Loaded(QString::fromStdString(FileName));
+    if (Loaded.isNull())
+        return false;
+    SetImage(Loaded);
+    return true;
+}
+
 // --- TBitmap ---------------------------------------------------------------------------------
 
 TBitmap::TBitmap() = default;
 TBitmap::~TBitmap() = default;
-
-bool TBitmap::Empty() const {
-    return !FImage || FImage->isNull();
-}
-int TBitmap::Width() const {
-    return FImage ? FImage->width() : 0;
-}
-int TBitmap::Height() const {
-    return FImage ? FImage->height() : 0;
-}
-
-void TBitmap::Changed() {
-    if (OnChange)
-        OnChange(this);
-}
 
 void TBitmap::SetSize(int Width, int Height) {
     if (Width <= 0 || Height <= 0) {
@@ -212,19 +249,6 @@ void TBitmap::Assign(const TBitmap* Source) {
     FTransparentMode = Source ? Source->FTransparentMode : TTransparentMode::tmAuto;
     FTransparentColor = Source ? Source->FTransparentColor : clDefault;
     Changed();
-}
-
-void TBitmap::SetImage(const QImage& Image) {
-    FImage = Image.isNull() ? nullptr : std::make_unique<QImage>(Image);
-    Changed();
-}
-
-bool TBitmap::LoadFromFile(const String& FileName) {
-    QImage Loaded(QString::fromStdString(FileName));
-    if (Loaded.isNull())
-        return false;
-    SetImage(Loaded);
-    return true;
 }
 
 TColor TBitmap::Pixel(int X, int Y) const {
@@ -269,34 +293,10 @@ void TBitmap::SetTransparentColor(TColor Value) {
 TIcon::TIcon() = default;
 TIcon::~TIcon() = default;
 
-bool TIcon::Empty() const {
-    return !FImage || FImage->isNull();
-}
-int TIcon::Width() const {
-    return FImage ? FImage->width() : 0;
-}
-int TIcon::Height() const {
-    return FImage ? FImage->height() : 0;
-}
-
 void TIcon::Assign(const TIcon* Source) {
     if (Source == this)
         return;
     SetImage(Source && Source->FImage ? *Source->FImage : QImage());
-}
-
-void TIcon::SetImage(const QImage& Image) {
-    FImage = Image.isNull() ? nullptr : std::make_unique<QImage>(Image);
-    if (OnChange)
-        OnChange(this);
-}
-
-bool TIcon::LoadFromFile(const String& FileName) {
-    QImage Loaded(QString::fromStdString(FileName));
-    if (Loaded.isNull())
-        return false;
-    SetImage(Loaded);
-    return true;
 }
 
 } // namespace rizeriveva

@@ -63,6 +63,12 @@ class TFont : public TObject {
 public:
     TFont();
 
+    // The classic default face, as a new font has it: it stands for the application's font.
+    // While the application uses the desktop's font it shows as designed (the layouts' sizes
+    // are measured in it); once the program gives the application a font of its own, it shows
+    // in that one and follows its changes. Any other face shows as it says.
+    bool IsDefault() const;
+
     const String& Name() const { return FName; }
     void SetName(const String& Value);
     int Height() const { return FHeight; }
@@ -82,10 +88,13 @@ public:
     TNotifyEvent OnChange;
 
 private:
+    static constexpr const char* kDefaultName = "MS Sans Serif";
+    static constexpr int kDefaultHeight = -11;
+
     void Changed();
 
-    String FName = "MS Sans Serif";
-    int FHeight = -11;
+    String FName = kDefaultName;
+    int FHeight = kDefaultHeight;
     TColor FColor = clWindowText;
     TFontStyles FStyle = 0;
     int FCharset = DEFAULT_CHARSET;
@@ -93,23 +102,43 @@ private:
 
 enum class TTransparentMode { tmAuto, tmFixed };
 
-// A picture. A new bitmap is empty. Copies share their pixels until either side changes them.
-class TBitmap : public TObject {
+// A picture held as pixels: what bitmaps and icons share. A new one is empty.
+class TGraphic : public TObject {
 public:
-    TBitmap();
-    ~TBitmap() override;
+    ~TGraphic() override;
 
     bool Empty() const;
     int Width() const;
     int Height() const;
+    // Reads an XPM (or any picture Qt reads); a path starting with ":" names an embedded
+    // resource. Returns false and leaves the picture as it was when the file cannot be read.
+    bool LoadFromFile(const String& FileName);
+
+    // The layer's own access to the pixels; null when empty.
+    const QImage* Image() const { return FImage.get(); }
+    void SetImage(const QImage& Image);
+
+    TNotifyEvent OnChange;
+
+protected:
+    TGraphic();
+    void Changed();
+
+    std::unique_ptr<QImage> FImage;
+};
+
+// A picture with a colour that shows as transparent. Copies share their pixels until either
+// side changes them.
+class TBitmap : public TGraphic {
+public:
+    TBitmap();
+    ~TBitmap() override;
+
     // Resizes to Width x Height, filled with transparent pixels.
     void SetSize(int Width, int Height);
 
     // An independent copy of Source's picture and transparency settings; nullptr empties.
     void Assign(const TBitmap* Source);
-    // Reads an XPM (or any picture Qt reads); a path starting with ":" names an embedded
-    // resource. Returns false and leaves the bitmap as it was when the file cannot be read.
-    bool LoadFromFile(const String& FileName);
 
     TColor Pixel(int X, int Y) const;
     void SetPixel(int X, int Y, TColor Color);
@@ -120,39 +149,18 @@ public:
     TColor TransparentColor() const;
     void SetTransparentColor(TColor Value);
 
-    // The layer's own access to the pixels; null when empty.
-    const QImage* Image() const { return FImage.get(); }
-    void SetImage(const QImage& Image);
-
-    TNotifyEvent OnChange;
-
 private:
-    void Changed();
-
-    std::unique_ptr<QImage> FImage;
     TTransparentMode FTransparentMode = TTransparentMode::tmAuto;
     TColor FTransparentColor = clDefault;
 };
 
 // An icon: a picture with its mask (alpha). Assigning shares the picture.
-class TIcon : public TObject {
+class TIcon : public TGraphic {
 public:
     TIcon();
     ~TIcon() override;
 
-    bool Empty() const;
-    int Width() const;
-    int Height() const;
     void Assign(const TIcon* Source);
-    bool LoadFromFile(const String& FileName);
-
-    const QImage* Image() const { return FImage.get(); }
-    void SetImage(const QImage& Image);
-
-    TNotifyEvent OnChange;
-
-private:
-    std::unique_ptr<QImage> FImage;
 };
 
 } // namespace rizeriveva

@@ -67,8 +67,9 @@ TSpinEdit::TSpinEdit(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<
     };
     SetBounds(0, 0, 121, 22);
     SetTabStop(true);
+    // The field and its editor take the palette from the spin edit's widget.
+    SetColorRoles(TColorRoles::TextField);
     SetColor(clWindow);
-    ApplyPalette();
 }
 
 TSpinEdit::~TSpinEdit() {
@@ -118,24 +119,6 @@ int TSpinEdit::Value() const {
 
 void TSpinEdit::SetValue(int Value) {
     FieldOf(*this).setValue(Value); // last: the change handler may destroy this control
-}
-
-void TSpinEdit::ApplyPalette() {
-    // The field and its editor take the palette from here.
-    QPalette Palette = Widget()->palette();
-    Palette.setColor(QPalette::Base, detail::ToQColor(Color()));
-    Palette.setColor(QPalette::Text, detail::ToQColor(Font()->Color()));
-    Widget()->setPalette(Palette);
-}
-
-void TSpinEdit::FontChanged() {
-    TWinControl::FontChanged();
-    ApplyPalette();
-}
-
-void TSpinEdit::ColorChanged() {
-    ApplyPalette();
-    TWinControl::ColorChanged();
 }
 
 namespace {

@@ -27,12 +27,9 @@ public:
 
 protected:
     virtual void Change();
-    void FontChanged() override;
-    void ColorChanged() override;
 
 private:
     void ApplyRange();
-    void ApplyPalette();
 
     int FMinValue = 0;
     int FMaxValue = 0;

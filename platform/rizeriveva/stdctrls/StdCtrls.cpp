@@ -237,8 +237,7 @@ TCheckBox::TCheckBox(TComponent* AOwner)
     SetBounds(0, 0, 97, 17);
     SetTabStop(true);
     Widget()->setAutoFillBackground(true);
-    ColorChanged();
-    FontChanged();
+    SetColorRoles(TColorRoles::WindowAndText);
 }
 
 void TCheckBox::SetChecked(bool Value) {
@@ -276,22 +275,6 @@ void TCheckBox::TextChanged() {
     WidgetOf(*this).setText(QString::fromStdString(Caption()));
 }
 
-void TCheckBox::FontChanged() {
-    TWinControl::FontChanged();
-    QPalette Palette = Widget()->palette();
-    const QColor Text = detail::ToQColor(Font()->Color());
-    Palette.setColor(QPalette::WindowText, Text);
-    Palette.setColor(QPalette::ButtonText, Text);
-    Widget()->setPalette(Palette);
-}
-
-void TCheckBox::ColorChanged() {
-    QPalette Palette = Widget()->palette();
-    Palette.setColor(QPalette::Window, detail::ToQColor(Color()));
-    Widget()->setPalette(Palette);
-    TWinControl::ColorChanged();
-}
-
 // --- TMemo -----------------------------------------------------------------------------------
 
 TMemo::TMemo(TComponent* AOwner)
@@ -306,8 +289,8 @@ TMemo::TMemo(TComponent* AOwner)
     Editor.setTabChangesFocus(true);
     SetBounds(0, 0, 185, 89);
     SetTabStop(true);
+    SetColorRoles(TColorRoles::TextField);
     SetColor(clWindow);
-    ApplyPalette();
     ApplyBorderStyle();
     ApplyScrollBars();
 }
@@ -396,23 +379,6 @@ void TMemo::SetAlignment(TAlignment Value) {
     QTextOption Option = Document->defaultTextOption();
     Option.setAlignment(HorizontalAlignment(Value));
     Document->setDefaultTextOption(Option);
-}
-
-void TMemo::ApplyPalette() {
-    QPalette Palette = Widget()->palette();
-    Palette.setColor(QPalette::Base, detail::ToQColor(Color()));
-    Palette.setColor(QPalette::Text, detail::ToQColor(Font()->Color()));
-    Widget()->setPalette(Palette);
-}
-
-void TMemo::FontChanged() {
-    TWinControl::FontChanged();
-    ApplyPalette();
-}
-
-void TMemo::ColorChanged() {
-    ApplyPalette();
-    TWinControl::ColorChanged();
 }
 
 const TEnumNames<TCheckBoxState>& CheckBoxStateNames() {

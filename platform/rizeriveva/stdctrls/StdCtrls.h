@@ -89,8 +89,6 @@ public:
 
 protected:
     void TextChanged() override;
-    void FontChanged() override;
-    void ColorChanged() override;
 
 private:
     TCheckBoxState FState = cbUnchecked;
@@ -117,14 +115,9 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
 
-protected:
-    void FontChanged() override;
-    void ColorChanged() override;
-
 private:
     void LinesChanged();
     void EditorChanged();
-    void ApplyPalette();
     void ApplyBorderStyle();
     void ApplyScrollBars();
 

@@ -1,9 +1,13 @@
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 
+#include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 namespace rizeriveva::detail {
 
@@ -36,6 +40,18 @@ TControl* ControlOf(const QWidget* Widget) {
 
 void ControlDestroyed(TControl* Control) {
     MouseTracking::ControlGone(Control);
+}
+
+void ForEachControl(const std::function<void(TControl&)>& Action) {
+    // Each control once, by its own widget (a form registers its frame and client area too),
+    // from a list taken first: an action may create or destroy controls.
+    std::vector<QPointer<QWidget>> Widgets;
+    for (auto It = Registry().cbegin(); It != Registry().cend(); ++It)
+        if (It.value()->Widget() == It.key())
+            Widgets.emplace_back(It.value()->Widget());
+    for (const QPointer<QWidget>& Widget : Widgets)
+        if (TControl* Control = Widget ? Registry().value(Widget.data()) : nullptr)
+            Action(*Control);
 }
 
 } // namespace rizeriveva::detail

@@ -2,6 +2,8 @@
 
 // Which control a Qt widget shows, and who must hear when a control goes. Layer-internal.
 
+#include <functional>
+
 class QWidget;
 
 namespace rizeriveva {
@@ -16,6 +18,8 @@ void UnregisterWidget(const QWidget* Widget);
 TControl* ControlOf(const QWidget* Widget);
 // Drops every reference the layer's trackers hold to Control.
 void ControlDestroyed(TControl* Control);
+// Runs Action for every control there is now; one that an earlier run destroyed is skipped.
+void ForEachControl(const std::function<void(TControl&)>& Action);
 
 } // namespace detail
 

@@ -7,15 +7,24 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
+
+#include <initializer_list>
 
 namespace rizeriveva::detail {
 
 QColor ToQColor(TColor Color);
 TColor FromQColor(const QColor& Color);
+// The default font is the application's as it is now, when the program has set one.
 QFont ToQFont(const TFont& Font);
 // The installed family that stands for a family named in a layout.
 QString InstalledFamily(const String& Family);
+// A widget palette that shows Face in FaceRoles and Text in TextRoles and leaves every other role
+// to the widget's parent. System colours resolve through the application's palette as it is
+// now: a widget keeps following it only if this is derived again when that palette changes.
+QPalette ControlPalette(TColor Face, std::initializer_list<QPalette::ColorRole> FaceRoles,
+                        TColor Text, std::initializer_list<QPalette::ColorRole> TextRoles);
 // The bitmap as it paints: pixels of its transparent colour made transparent.
 QPixmap MaskedPixmap(const TBitmap& Bitmap);
 

@@ -1,4 +1,4 @@
-#include "LayoutRecords.h"
+#include <rizeriveva/registry/detail/LayoutRecords.h>
 
 #include <QImage>
 #include <QString>

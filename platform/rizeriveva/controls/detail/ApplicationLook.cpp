@@ -1,0 +1,32 @@
+#include <rizeriveva/controls/detail/ApplicationLook.h>
+
+#include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/controls/detail/WidgetRegistry.h>
+#include <rizeriveva/core/detail/EventBoundary.h>
+
+#include <QApplication>
+#include <QEvent>
+
+namespace rizeriveva::detail {
+
+void ApplicationLook::Install() {
+    static ApplicationLook* Watcher = nullptr;
+    if (Watcher || !qApp)
+        return;
+    Watcher = new ApplicationLook;
+    Watcher->setParent(qApp); // goes with the application
+    qApp->installEventFilter(Watcher);
+    QObject::connect(Watcher, &QObject::destroyed, [] { Watcher = nullptr; });
+}
+
+bool ApplicationLook::eventFilter(QObject* Watched, QEvent* Event) {
+    // The application hears first, before its windows: every control shows its system colours
+    // and default font anew.
+    if (Watched == qApp && (Event->type() == QEvent::ApplicationPaletteChange ||
+                            Event->type() == QEvent::ApplicationFontChange))
+        Guarded(
+            [] { ForEachControl([](TControl& Control) { Control.ApplicationLookChanged(); }); });
+    return false;
+}
+
+} // namespace rizeriveva::detail

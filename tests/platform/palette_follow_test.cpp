@@ -1,0 +1,233 @@
+#include "gui_test.h"
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/stdctrls/ComCtrls.h>
+#include <rizeriveva/stdctrls/ExtCtrls.h>
+#include <rizeriveva/stdctrls/Spin.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include <utility>
+
+using namespace rizeriveva;
+
+namespace {
+
+// A dark theme in which every role that the controls use differs from the light one; its text
+// is tinted, so that no grey of the light theme's smoothed black text passes for it.
+QPalette DarkPalette() {
+    QPalette Dark = QApplication::palette();
+    const std::pair<QPalette::ColorRole, QColor> Roles[] = {
+        {QPalette::Window, QColor(40, 40, 40)},
+        {QPalette::WindowText, QColor(240, 210, 120)},
+        {QPalette::Base, QColor(25, 25, 25)},
+        {QPalette::Text, QColor(220, 220, 200)},
+        {QPalette::Button, QColor(60, 60, 60)},
+        {QPalette::ButtonText, QColor(240, 240, 240)},
+        {QPalette::Light, QColor(90, 90, 90)},
+        {QPalette::Midlight, QColor(75, 75, 75)},
+        {QPalette::Dark, QColor(20, 20, 20)},
+        {QPalette::Mid, QColor(35, 35, 35)},
+        {QPalette::Shadow, QColor(0, 0, 0)},
+        {QPalette::Highlight, QColor(40, 90, 160)},
+        {QPalette::HighlightedText, QColor(255, 255, 255)},
+    };
+    for (const auto& [Role, Colour] : Roles)
+        Dark.setColor(Role, Colour);
+    return Dark;
+}
+
+QColor PixelAt(const TControl* Control, QPoint At) {
+    return Control->Widget()->grab().toImage().pixelColor(At);
+}
+
+QRect RectOf(const TControl* Control) {
+    return QRect(Control->Left(), Control->Top(), Control->Width(), Control->Height());
+}
+
+// A shown form with a control of every kind, all in their default colours and font but for
+// one panel and one memo in an explicit red. The application's palette and font go back to
+// what they were after each test.
+class PaletteFollowTest : public GuiTest {
+protected:
+    void SetUp() override {
+        Form = new TForm(Application);
+        Form->SetBounds(200, 150, 460, 300);
+        Panel = Add<TPanel>(Form, 0, 0, 460, 60);
+        Panel->SetAlign(alTop);
+        Label = Add<TLabel>(Panel, 200, 30, 0, 0);
+        Label->SetCaption("Label lbl");
+        Button = Add<TSpeedButton>(Panel, 8, 8, 40, 40);
+        Button->SetFlat(true);
+        Button->SetTransparent(false);
+        RedPanel = Add<TPanel>(Form, 300, 70, 100, 40);
+        RedPanel->SetColor(clRed);
+        Box = Add<TCheckBox>(Form, 8, 70, 120, 20);
+        Box->SetCaption("Check");
+        Memo = Add<TMemo>(Form, 8, 100, 120, 80);
+        RedMemo = Add<TMemo>(Form, 140, 100, 120, 80);
+        RedMemo->SetColor(clRed);
+        Spin = Add<TSpinEdit>(Form, 300, 150, 100, 24);
+        Status = Add<TStatusBar>(Form, 0, 0, 0, 19);
+        Status->SetSimplePanel(true);
+        Status->SetSimpleText("Ready");
+        Form->Show();
+        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+    }
+
+    void TearDown() override {
+        QApplication::setPalette(SavedPalette);
+        QApplication::setFont(SavedFont);
+        ProcessEvents();
+        GuiTest::TearDown();
+    }
+
+    template <class T> T* Add(TWinControl* Parent, int Left, int Top, int Width, int Height) {
+        auto* Control = new T(Form);
+        if (Width > 0)
+            Control->SetBounds(Left, Top, Width, Height);
+        Control->SetParent(Parent);
+        return Control;
+    }
+
+    static void SwitchPalette(const QPalette& Palette) {
+        QApplication::setPalette(Palette);
+        ProcessEvents();
+    }
+
+    const QPalette SavedPalette = QApplication::palette();
+    const QFont SavedFont = QApplication::font();
+    TForm* Form = nullptr;
+    TPanel* Panel = nullptr;
+    TLabel* Label = nullptr;
+    TSpeedButton* Button = nullptr;
+    TPanel* RedPanel = nullptr;
+    TCheckBox* Box = nullptr;
+    TMemo* Memo = nullptr;
+    TMemo* RedMemo = nullptr;
+    TSpinEdit* Spin = nullptr;
+    TStatusBar* Status = nullptr;
+};
+
+struct RoleCase {
+    const char* Name;
+    QWidget* Widget;
+    QPalette::ColorRole Role;
+    QPalette::ColorRole AppRole; // where the system colour comes from; NoRole: red
+};
+
+TEST_F(PaletteFollowTest, WidgetPalettesFollowTheApplicationPaletteButAnExplicitColourStays) {
+    auto* Field = Spin->Widget()->findChild<QAbstractSpinBox*>();
+    ASSERT_NE(Field, nullptr);
+    const RoleCase Cases[] = {
+        {"form face", Form->Widget(), QPalette::Window, QPalette::Button},
+        {"check box face", Box->Widget(), QPalette::Window, QPalette::Button},
+        {"check box text", Box->Widget(), QPalette::WindowText, QPalette::WindowText},
+        {"check box button text", Box->Widget(), QPalette::ButtonText, QPalette::WindowText},
+        {"memo field", Memo->Widget(), QPalette::Base, QPalette::Base},
+        {"memo text", Memo->Widget(), QPalette::Text, QPalette::WindowText},
+        {"spin field", Field, QPalette::Base, QPalette::Base},
+        {"spin text", Field, QPalette::Text, QPalette::WindowText},
+        {"red memo", RedMemo->Widget(), QPalette::Base, QPalette::NoRole},
+    };
+    const QPalette Light = QApplication::palette();
+    const QPalette Dark = DarkPalette();
+    for (const QPalette* Theme : {&Dark, &Light}) {
+        SCOPED_TRACE(Theme == &Dark ? "dark" : "light again");
+        SwitchPalette(*Theme);
+        for (const RoleCase& Case : Cases) {
+            SCOPED_TRACE(Case.Name);
+            const QColor Expected =
+                Case.AppRole == QPalette::NoRole ? QColor(Qt::red) : Theme->color(Case.AppRole);
+            EXPECT_EQ(Case.Widget->palette().color(Case.Role), Expected);
+        }
+    }
+    // What the memo shows, not only what it holds.
+    SwitchPalette(Dark);
+    auto* Viewport = static_cast<QPlainTextEdit*>(Memo->Widget())->viewport();
+    EXPECT_EQ(Viewport->grab().toImage().pixelColor(10, 40), Dark.color(QPalette::Base));
+}
+
+TEST_F(PaletteFollowTest, PaintedControlsPaintInTheNewPaletteButAnExplicitColourStays) {
+    // Large bold text shows whole pixels of ink; its colour is still the system's.
+    for (TControl* Texted : {static_cast<TControl*>(Label), static_cast<TControl*>(Status)}) {
+        Texted->Font()->SetHeight(-27);
+        Texted->Font()->SetStyle(fsBold);
+    }
+    Status->SetHeight(40);
+    const QPalette Light = QApplication::palette();
+    const QPalette Dark = DarkPalette();
+    ASSERT_NE(Light.color(QPalette::Button), Dark.color(QPalette::Button));
+    for (const QPalette* Theme : {&Dark, &Light}) {
+        SCOPED_TRACE(Theme == &Dark ? "dark" : "light again");
+        SwitchPalette(*Theme);
+        const QColor Face = Theme->color(QPalette::Button);
+        const QColor Ink = Theme->color(QPalette::WindowText);
+        const QColor OtherInk = (Theme == &Dark ? Light : Dark).color(QPalette::WindowText);
+
+        EXPECT_EQ(PixelAt(Panel, {Panel->Width() - 20, 10}), Face);
+        EXPECT_EQ(PixelAt(Button, {20, 20}), Face);
+        EXPECT_EQ(PixelAt(Status, {Status->Width() / 2, Status->Height() / 2}), Face);
+        EXPECT_EQ(PixelAt(RedPanel, {50, 5}), QColor(Qt::red));
+
+        const QImage Image = Panel->Widget()->grab().toImage();
+        EXPECT_GT(CountPixels(Image, RectOf(Label), Ink), 20);
+        EXPECT_EQ(CountPixels(Image, RectOf(Label), OtherInk), 0);
+        EXPECT_GT(CountPixels(Image, RectOf(Label), Face), 20);
+        const QImage StatusImage = Status->Widget()->grab().toImage();
+        EXPECT_GT(CountPixels(StatusImage, StatusImage.rect(), Ink), 20);
+        EXPECT_EQ(CountPixels(StatusImage, StatusImage.rect(), OtherInk), 0);
+    }
+}
+
+// Every control here has the default font; the label beside them has one of its own.
+TEST_F(PaletteFollowTest, DefaultFontsFollowTheApplicationFontAndAnOwnFontStays) {
+    auto* Own = Add<TLabel>(Form, 140, 70, 0, 0);
+    Own->SetCaption("Own");
+    Own->Font()->SetHeight(-27);
+    const int DesignedHeight = Label->Height();
+    ASSERT_LT(DesignedHeight, 20);
+    const std::pair<const char*, const TControl*> Following[] = {
+        {"form", Form},     {"panel", Panel}, {"label", Label},    {"speed button", Button},
+        {"check box", Box}, {"memo", Memo},   {"spin edit", Spin}, {"status bar", Status},
+    };
+    auto* Field = Spin->Widget()->findChild<QAbstractSpinBox*>();
+    ASSERT_NE(Field, nullptr);
+
+    QFont Chosen = SavedFont;
+    Chosen.setPixelSize(30);
+    Chosen.setItalic(true);
+    QApplication::setFont(Chosen);
+    ProcessEvents();
+    for (const auto& [Name, Control] : Following) {
+        SCOPED_TRACE(Name);
+        EXPECT_EQ(Control->Widget()->font().pixelSize(), 30);
+        EXPECT_TRUE(Control->Widget()->font().italic());
+        EXPECT_EQ(Control->Font()->Height(), -11); // the description is the same default
+    }
+    EXPECT_EQ(Field->font().pixelSize(), 30);
+    EXPECT_GE(Label->Height(), 30); // it measured itself anew
+    EXPECT_EQ(Own->Widget()->font().pixelSize(), 27);
+    EXPECT_FALSE(Own->Widget()->font().italic());
+    auto* Late = Add<TLabel>(Form, 140, 200, 0, 0);
+    EXPECT_EQ(Late->Widget()->font().pixelSize(), 30);
+
+    // The desktop's font again: the controls show as designed.
+    QApplication::setFont(SavedFont);
+    ProcessEvents();
+    for (const auto& [Name, Control] : Following) {
+        SCOPED_TRACE(Name);
+        EXPECT_EQ(Control->Widget()->font().pixelSize(), 11);
+        EXPECT_FALSE(Control->Widget()->font().italic());
+    }
+    EXPECT_EQ(Label->Height(), DesignedHeight);
+    EXPECT_EQ(Own->Widget()->font().pixelSize(), 27);
+}
+
+} // namespace
