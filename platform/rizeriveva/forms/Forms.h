@@ -1,6 +1,8 @@
 #pragma once
 
-// Forms: top-level windows, the MDI parent form and its MDI child forms.
+// Forms: a form is a window of its own, an MDI parent or an MDI child, by its FormStyle. The
+// form itself is the window; an MDI parent holds its client area (detail::MDIClientArea) and an
+// MDI child its frame in the parent's client area (detail::MDIChildFrame).
 
 #include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/forms/FormLoader.h>
