@@ -1,6 +1,5 @@
 #include <rizeriveva/forms/Forms.h>
 
-#include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
@@ -9,14 +8,11 @@
 #include <rizeriveva/forms/detail/FormWindowEvents.h>
 #include <rizeriveva/forms/detail/MDIChildFrame.h>
 #include <rizeriveva/forms/detail/MDIClientArea.h>
-#include <rizeriveva/graphics/detail/QtGraphics.h>
 
-#include <QApplication>
-#include <QLayout>
-#include <QMdiArea>
+#include <QIcon>
 #include <QMdiSubWindow>
 #include <QMetaObject>
-#include <QStyle>
+#include <QPixmap>
 #include <QWidget>
 
 #include <stdexcept>

@@ -9,7 +9,6 @@
 #include <rizeriveva/registry/LayoutError.h>
 
 class QMdiArea;
-class QMdiSubWindow;
 class QWidget;
 
 namespace rizeriveva {

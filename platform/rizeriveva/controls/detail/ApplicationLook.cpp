@@ -2,6 +2,7 @@
 
 #include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
+#include <rizeriveva/core/detail/ApplicationWide.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 
 #include <QApplication>
@@ -10,13 +11,11 @@
 namespace rizeriveva::detail {
 
 void ApplicationLook::Install() {
-    static ApplicationLook* Watcher = nullptr;
-    if (Watcher || !qApp)
-        return;
-    Watcher = new ApplicationLook;
-    Watcher->setParent(qApp); // goes with the application
-    qApp->installEventFilter(Watcher);
-    QObject::connect(Watcher, &QObject::destroyed, [] { Watcher = nullptr; });
+    ApplicationWide<ApplicationLook>::Get();
+}
+
+void ApplicationLook::Start() {
+    qApp->installEventFilter(this);
 }
 
 bool ApplicationLook::eventFilter(QObject* Watched, QEvent* Event) {

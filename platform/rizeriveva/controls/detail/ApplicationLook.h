@@ -11,6 +11,7 @@ class ApplicationLook : public QObject {
 public:
     // Starts watching; needs the windowing system's application. Idempotent.
     static void Install();
+    void Start();
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

@@ -2,6 +2,7 @@
 
 #include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
+#include <rizeriveva/core/detail/ApplicationWide.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 
 #include <QApplication>
@@ -11,23 +12,16 @@
 
 namespace rizeriveva::detail {
 
-MouseTracking* MouseTracking::Instance() {
-    static MouseTracking* Tracker = nullptr;
-    if (!Tracker && qApp) {
-        Tracker = new MouseTracking;
-        Tracker->setParent(qApp); // goes with the application
-        qApp->installEventFilter(Tracker);
-        QObject::connect(Tracker, &QObject::destroyed, [] { Tracker = nullptr; });
-    }
-    return Tracker;
+void MouseTracking::Install() {
+    ApplicationWide<MouseTracking>::Get();
 }
 
-void MouseTracking::Install() {
-    Instance();
+void MouseTracking::Start() {
+    qApp->installEventFilter(this);
 }
 
 void MouseTracking::ControlGone(TControl* Control) {
-    MouseTracking* Self = Instance();
+    MouseTracking* Self = ApplicationWide<MouseTracking>::Existing();
     if (!Self)
         return;
     if (Self->FMouseControl == Control)
@@ -37,7 +31,7 @@ void MouseTracking::ControlGone(TControl* Control) {
 }
 
 void MouseTracking::SetCaptureControl(TControl* Control) {
-    MouseTracking* Self = Instance();
+    MouseTracking* Self = ApplicationWide<MouseTracking>::Get();
     if (!Self)
         return;
     // A press lands on the control under the mouse: whatever the moves said before, the mouse
@@ -48,12 +42,12 @@ void MouseTracking::SetCaptureControl(TControl* Control) {
 }
 
 TControl* MouseTracking::CaptureControl() {
-    MouseTracking* Self = Instance();
+    MouseTracking* Self = ApplicationWide<MouseTracking>::Get();
     return Self ? Self->FCaptureControl : nullptr;
 }
 
 void MouseTracking::UpdateMouseControl() {
-    MouseTracking* Self = Instance();
+    MouseTracking* Self = ApplicationWide<MouseTracking>::Get();
     if (!Self || !Self->FHaveMousePos)
         return;
     Self->MouseNowOver(ControlOf(QApplication::widgetAt(Self->FLastMousePos)));

@@ -17,6 +17,7 @@ public:
     // Starts watching the program's mouse events; needs the windowing system's application.
     // Idempotent.
     static void Install();
+    void Start();
     // Forgets Control, which is being destroyed.
     static void ControlGone(TControl* Control);
 
@@ -30,7 +31,6 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    static MouseTracking* Instance();
     void MouseNowOver(TControl* Target);
     void MouseSeenAt(QPoint GlobalPos);
 

@@ -1,6 +1,7 @@
 #include <rizeriveva/forms/detail/FormActivation.h>
 
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
+#include <rizeriveva/core/detail/ApplicationWide.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/forms/Forms.h>
 
@@ -18,17 +19,16 @@ TCustomForm* FormOf(const QWidget* Widget) {
     return static_cast<TCustomForm*>(Control);
 }
 
-FormActivation* FormActivation::Instance() {
-    static FormActivation* Follower = nullptr;
-    if (!Follower && qApp) {
-        Follower = new FormActivation;
-        Follower->setParent(qApp); // goes with the application
-        QObject::connect(qApp, &QApplication::focusChanged, Follower, [](QWidget*, QWidget* Now) {
-            Guarded([Now] { Instance()->FocusChanged(Now); });
-        });
-        QObject::connect(Follower, &QObject::destroyed, [] { Follower = nullptr; });
-    }
-    return Follower;
+namespace {
+FormActivation* Instance() {
+    return ApplicationWide<FormActivation>::Get();
+}
+} // namespace
+
+void FormActivation::Start() {
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
+        Guarded([this, Now] { FocusChanged(Now); });
+    });
 }
 
 void FormActivation::Install() {
@@ -36,7 +36,8 @@ void FormActivation::Install() {
 }
 
 void FormActivation::FormGone(TCustomForm* Form) {
-    if (FormActivation* Self = Instance(); Self && Self->FFocusedForm == Form)
+    if (FormActivation* Self = ApplicationWide<FormActivation>::Existing();
+        Self && Self->FFocusedForm == Form)
         Self->FFocusedForm = nullptr;
 }
 

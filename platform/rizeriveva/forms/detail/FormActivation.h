@@ -36,8 +36,9 @@ public:
     static void Suspend(bool Suspended);
     static void WatchMDIClient(QMdiArea* Client);
 
+    void Start();
+
 private:
-    static FormActivation* Instance();
     void SetFocusedForm(TCustomForm* Form);
     void FocusChanged(QWidget* Now);
     void SubWindowActivated(QMdiSubWindow* Window);

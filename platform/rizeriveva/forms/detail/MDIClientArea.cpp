@@ -16,7 +16,7 @@ MDIClientArea::MDIClientArea(TCustomForm& Form, QWidget* Surface) : FArea(new QM
     FArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RegisterWidget(FArea, &Form);
-    TakeMDIKeysFrom(FArea);
+    TakeMDIKeysBack();
     FormActivation::WatchMDIClient(FArea);
     FArea->show();
 }

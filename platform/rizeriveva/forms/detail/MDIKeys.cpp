@@ -1,5 +1,6 @@
 #include <rizeriveva/forms/detail/MDIKeys.h>
 
+#include <rizeriveva/core/detail/ApplicationWide.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
@@ -73,20 +74,11 @@ private:
     }
 };
 
-MDIKeyFilter* Filter() {
-    static MDIKeyFilter* Instance = nullptr;
-    if (!Instance) {
-        Instance = new MDIKeyFilter;
-        Instance->setParent(qApp); // goes with the application
-        QObject::connect(Instance, &QObject::destroyed, [] { Instance = nullptr; });
-    }
-    return Instance;
-}
-
 } // namespace
 
-void TakeMDIKeysFrom(QMdiArea* Client) {
-    qApp->installEventFilter(Filter());
+void TakeMDIKeysBack() {
+    if (MDIKeyFilter* Filter = ApplicationWide<MDIKeyFilter>::Get())
+        qApp->installEventFilter(Filter);
 }
 
 } // namespace rizeriveva::detail

@@ -3,13 +3,11 @@
 // The MDI keys, while an MDI child is the active form: Ctrl+F4 closes it, Ctrl+F6 and Ctrl+Tab
 // go to the next child, with Shift to the previous one. Layer-internal.
 
-class QMdiArea;
-
 namespace rizeriveva::detail {
 
 // Called for every new MDI client area: each filters the application's Ctrl+Tab for a
 // switching scheme of its own, and the filter installed last runs first, so installing ours
 // again keeps the MDI keys in our hands.
-void TakeMDIKeysFrom(QMdiArea* Client);
+void TakeMDIKeysBack();
 
 } // namespace rizeriveva::detail
