@@ -21,6 +21,8 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace rizeriveva {
 
@@ -92,7 +94,7 @@ public:
                                                         : ScreenDensity()) {}
 
     void Read() {
-        const TLayoutObject Tree = ParseLayout(FSource.Text, FSource.Name);
+        const TLayoutObject Tree = ParseLayout(FSource.Text, FSource.Name, FSource.Limits);
         try {
             ReadTree(Tree);
         } catch (...) {
@@ -396,12 +398,28 @@ private:
             Set(*Order.Component, *Order.Property, Order.Value, Order.Line);
     }
 
+    // Each name once, as FindComponent would find it (the first owned component of that name),
+    // so that resolving costs the same per reference however many components there are.
+    std::unordered_map<String, TComponent*> ComponentsByName() const {
+        std::unordered_map<String, TComponent*> Names;
+        for (int I = 0; I < FRoot.ComponentCount(); ++I)
+            if (TComponent* Owned = FRoot.Components(I); !Owned->Name().empty())
+                Names.try_emplace(Owned->Name(), Owned);
+        return Names;
+    }
+
     void ResolveReferences() {
+        if (FReferences.empty())
+            return;
+        const auto Names = ComponentsByName();
         for (const PendingReference& Reference : FReferences) {
             TComponent* Target = nullptr;
             if (Reference.Target != kNoReference) {
-                Target = Reference.Target == FRoot.Name() ? &FRoot
-                                                          : FRoot.FindComponent(Reference.Target);
+                if (Reference.Target == FRoot.Name()) {
+                    Target = &FRoot;
+                } else if (auto Found = Names.find(Reference.Target); Found != Names.end()) {
+                    Target = Found->second;
+                }
                 if (!Target)
                     Fail(Reference.Line, ExpectedReference(*Reference.Property),
                          Quoted(Reference.Target) + ", which names no component");
@@ -421,14 +439,20 @@ private:
     }
 
     // The newest first, so that children go before their parents; one that went with another
-    // is no longer among the root's components.
+    // is no longer among the root's components. The root's list is looked at again only when
+    // a deletion changed it by more than the one component.
     void DestroyCreated() {
+        std::unordered_set<const TComponent*> Owned;
         for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) {
-            bool Owned = false;
-            for (int I = 0; I < FRoot.ComponentCount() && !Owned; ++I)
-                Owned = FRoot.Components(I) == *It;
-            if (Owned)
-                delete *It;
+            const int Before = FRoot.ComponentCount();
+            if (Owned.empty())
+                for (int I = 0; I < Before; ++I)
+                    Owned.insert(FRoot.Components(I));
+            if (!Owned.erase(*It))
+                continue;
+            delete *It;
+            if (FRoot.ComponentCount() != Before - 1)
+                Owned.clear();
         }
         FCreated.clear();
     }
