@@ -91,6 +91,9 @@ void WriteReadWrite(benchmark::State& State) {
         State.PauseTiming();
         if (First != Expected || Second != Expected)
             State.SkipWithError("the text read back differs from the text written");
+        // As a program's loop would before the form goes: the widgets' queued events are
+        // handled, and none is left for each widget's end to look through.
+        QCoreApplication::sendPostedEvents();
         Copy.reset();
         State.ResumeTiming();
     }

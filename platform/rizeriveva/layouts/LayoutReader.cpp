@@ -94,7 +94,8 @@ public:
                                                         : ScreenDensity()) {}
 
     void Read() {
-        const TLayoutObject Tree = ParseLayout(FSource.Text, FSource.Name, FSource.Limits);
+        // Values move out of the tree into the components, so a long string is not copied.
+        TLayoutObject Tree = ParseLayout(FSource.Text, FSource.Name, FSource.Limits);
         try {
             ReadTree(Tree);
         } catch (...) {
@@ -122,7 +123,7 @@ private:
         int Line;
     };
 
-    void ReadTree(const TLayoutObject& Tree) {
+    void ReadTree(TLayoutObject& Tree) {
         FRootClass = FindComponentClass(Tree.className);
         if (!FRootClass)
             Fail(Tree.line, "a registered class", "class " + Tree.className);
@@ -138,7 +139,7 @@ private:
         FRoot.SetName(Tree.name);
         FNames.emplace(Tree.name, Tree.line);
         ApplyProperties(FRoot, *FRootClass, Tree);
-        for (const TLayoutObject& Child : Tree.children)
+        for (TLayoutObject& Child : Tree.children)
             ReadComponent(Child, FRoot);
 
         ApplySiblingOrders();
@@ -162,7 +163,7 @@ private:
         return kDefaultDensity;
     }
 
-    void ReadComponent(const TLayoutObject& Object, TComponent& Container) {
+    void ReadComponent(TLayoutObject& Object, TComponent& Container) {
         const TClassInfo* Class = FindComponentClass(Object.className);
         if (!Class)
             Fail(Object.line, "a registered component class", "class " + Object.className);
@@ -185,7 +186,7 @@ private:
             Control->SetParent(Parent);
         }
         ApplyProperties(Component, *Class, Object);
-        for (const TLayoutObject& Child : Object.children)
+        for (TLayoutObject& Child : Object.children)
             ReadComponent(Child, Component);
     }
 
@@ -199,9 +200,8 @@ private:
                      std::to_string(It->second));
     }
 
-    void ApplyProperties(TComponent& Component, const TClassInfo& Class,
-                         const TLayoutObject& Object) {
-        for (const TLayoutProperty& Stored : Object.properties) {
+    void ApplyProperties(TComponent& Component, const TClassInfo& Class, TLayoutObject& Object) {
+        for (TLayoutProperty& Stored : Object.properties) {
             const TPropertyInfo* Property = Class.FindProperty(Stored.path);
             if (!Property)
                 Fail(Stored.line, "a published property of " + Class.Name(), Quoted(Stored.path));
@@ -214,7 +214,7 @@ private:
     }
 
     void ApplyProperty(TComponent& Component, const TPropertyInfo& Property,
-                       const TLayoutProperty& Stored) {
+                       TLayoutProperty& Stored) {
         switch (Property.Kind) {
         case TPropertyKind::Component:
             if (Stored.value.kind != TLayoutValue::Kind::Identifier)
@@ -256,8 +256,9 @@ private:
         }
     }
 
-    TPropertyValue Convert(const TPropertyInfo& Property, const TLayoutProperty& Stored) const {
-        const TLayoutValue& Value = Stored.value;
+    // Takes a string or list out of the stored value.
+    TPropertyValue Convert(const TPropertyInfo& Property, TLayoutProperty& Stored) const {
+        TLayoutValue& Value = Stored.value;
         using Kind = TLayoutValue::Kind;
         switch (Property.Kind) {
         case TPropertyKind::Integer:
@@ -275,11 +276,11 @@ private:
         case TPropertyKind::String:
             if (Value.kind != Kind::String)
                 Fail(Stored.line, "a quoted string", Describe(Value));
-            return Value.text;
+            return std::move(Value.text);
         case TPropertyKind::StringList:
             if (Value.kind != Kind::StringList)
                 Fail(Stored.line, "a list of strings in ( )", Describe(Value));
-            return Value.items;
+            return std::move(Value.items);
         case TPropertyKind::Enum:
             if (Value.kind == Kind::Identifier)
                 if (const TNamedValue* Named = FindName(Property.Names, Value.text))
