@@ -10,8 +10,18 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 
 namespace rizeriveva {
+
+namespace {
+
+// Children go the last first, so the one sought is nearly always at the back.
+template <class T> void EraseFromBack(std::vector<T*>& List, const TControl* Item) {
+    List.erase(std::prev(std::find(List.rbegin(), List.rend(), Item).base()));
+}
+
+} // namespace
 
 // --- TControl --------------------------------------------------------------------------------
 
@@ -343,8 +353,11 @@ void TWinControl::InsertControl(TControl* AControl) {
     QWidget* Widget = AControl->Widget();
     Widget->setParent(ClientWidget());
     if (auto* Windowed = dynamic_cast<TWinControl*>(AControl)) {
+        // The chain before it stands; a newcomer only joins its end, so that filling a
+        // control with thousands of others stays linear.
+        if (!FTabList.empty())
+            QWidget::setTabOrder(FTabList.back()->Widget(), Windowed->Widget());
         FTabList.push_back(Windowed);
-        UpdateTabChain();
     }
     AControl->UpdateWidgetGeometry();
     Widget->setVisible(AControl->Visible());
@@ -360,9 +373,9 @@ void TWinControl::InsertControl(TControl* AControl) {
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
-    FControls.erase(std::find(FControls.begin(), FControls.end(), AControl));
+    EraseFromBack(FControls, AControl);
     if (auto* Windowed = dynamic_cast<TWinControl*>(AControl)) {
-        FTabList.erase(std::find(FTabList.begin(), FTabList.end(), Windowed));
+        EraseFromBack(FTabList, Windowed);
         Windowed->DestroyHandle();
     }
     AControl->FParent = nullptr;
@@ -409,6 +422,8 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 
 void TWinControl::Loaded() {
     TControl::Loaded();
+    // The tab orders a layout gave the children are in place by now (SetTabOrder).
+    UpdateTabChain();
     if (Parent() && Parent()->HandleAllocated())
         HandleNeeded();
     Realign();
@@ -429,7 +444,10 @@ void TWinControl::SetTabOrder(int Value) {
     const auto Index =
         std::clamp<std::ptrdiff_t>(Value, 0, static_cast<std::ptrdiff_t>(List.size()));
     List.insert(List.begin() + Index, this);
-    Parent()->UpdateTabChain();
+    // A layout sets every child's order while its parent loads: the parent's Loaded chains
+    // them all at once.
+    if (!Parent()->IsLoading())
+        Parent()->UpdateTabChain();
 }
 
 void TWinControl::UpdateTabChain() {

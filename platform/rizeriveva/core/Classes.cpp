@@ -1,15 +1,18 @@
 #include <rizeriveva/core/Classes.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace rizeriveva {
 
 namespace {
 
+// From the back: components go the newest first, so the one sought is nearly always there, and
+// emptying a list of thousands stays linear.
 void EraseOne(std::vector<TComponent*>& List, TComponent* Item) {
-    auto It = std::find(List.begin(), List.end(), Item);
-    if (It != List.end())
-        List.erase(It);
+    auto It = std::find(List.rbegin(), List.rend(), Item);
+    if (It != List.rend())
+        List.erase(std::next(It).base());
 }
 
 } // namespace
@@ -95,7 +98,10 @@ void TComponent::EndLoading() {
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == TOperation::opRemove && AComponent)
         RemoveFreeNotification(AComponent);
-    // What this component owns may hold references to the one that goes.
+    // What this component owns may hold references to the one that goes. A newcomer concerns
+    // only its owner: telling every sibling of each would make filling a form quadratic.
+    if (Operation != TOperation::opRemove)
+        return;
     for (size_t I = FComponents.size(); I-- > 0;)
         if (I < FComponents.size() && FComponents[I] != AComponent)
             FComponents[I]->Notification(AComponent, Operation);

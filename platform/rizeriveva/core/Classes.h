@@ -93,8 +93,9 @@ public:
     void EndLoading();
 
 protected:
-    // Called on the owner (and passed on to what it owns) when a component is inserted
-    // or removed, and on every free-notification holder when a component is destroyed.
+    // Called on the owner when a component is inserted or removed (a removal is passed on to
+    // what the owner owns), and on every free-notification holder when a component is
+    // destroyed.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
     // Runs once the stored layout has been applied; csLoading is clear by then.
     virtual void Loaded() {}

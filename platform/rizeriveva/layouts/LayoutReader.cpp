@@ -21,6 +21,8 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace rizeriveva {
 
@@ -92,7 +94,8 @@ public:
                                                         : ScreenDensity()) {}
 
     void Read() {
-        const TLayoutObject Tree = ParseLayout(FSource.Text, FSource.Name);
+        // Values move out of the tree into the components, so a long string is not copied.
+        TLayoutObject Tree = ParseLayout(FSource.Text, FSource.Name, FSource.Limits);
         try {
             ReadTree(Tree);
         } catch (...) {
@@ -120,7 +123,7 @@ private:
         int Line;
     };
 
-    void ReadTree(const TLayoutObject& Tree) {
+    void ReadTree(TLayoutObject& Tree) {
         FRootClass = FindComponentClass(Tree.className);
         if (!FRootClass)
             Fail(Tree.line, "a registered class", "class " + Tree.className);
@@ -136,7 +139,7 @@ private:
         FRoot.SetName(Tree.name);
         FNames.emplace(Tree.name, Tree.line);
         ApplyProperties(FRoot, *FRootClass, Tree);
-        for (const TLayoutObject& Child : Tree.children)
+        for (TLayoutObject& Child : Tree.children)
             ReadComponent(Child, FRoot);
 
         ApplySiblingOrders();
@@ -160,7 +163,7 @@ private:
         return kDefaultDensity;
     }
 
-    void ReadComponent(const TLayoutObject& Object, TComponent& Container) {
+    void ReadComponent(TLayoutObject& Object, TComponent& Container) {
         const TClassInfo* Class = FindComponentClass(Object.className);
         if (!Class)
             Fail(Object.line, "a registered component class", "class " + Object.className);
@@ -183,7 +186,7 @@ private:
             Control->SetParent(Parent);
         }
         ApplyProperties(Component, *Class, Object);
-        for (const TLayoutObject& Child : Object.children)
+        for (TLayoutObject& Child : Object.children)
             ReadComponent(Child, Component);
     }
 
@@ -197,9 +200,8 @@ private:
                      std::to_string(It->second));
     }
 
-    void ApplyProperties(TComponent& Component, const TClassInfo& Class,
-                         const TLayoutObject& Object) {
-        for (const TLayoutProperty& Stored : Object.properties) {
+    void ApplyProperties(TComponent& Component, const TClassInfo& Class, TLayoutObject& Object) {
+        for (TLayoutProperty& Stored : Object.properties) {
             const TPropertyInfo* Property = Class.FindProperty(Stored.path);
             if (!Property)
                 Fail(Stored.line, "a published property of " + Class.Name(), Quoted(Stored.path));
@@ -212,7 +214,7 @@ private:
     }
 
     void ApplyProperty(TComponent& Component, const TPropertyInfo& Property,
-                       const TLayoutProperty& Stored) {
+                       TLayoutProperty& Stored) {
         switch (Property.Kind) {
         case TPropertyKind::Component:
             if (Stored.value.kind != TLayoutValue::Kind::Identifier)
@@ -254,8 +256,9 @@ private:
         }
     }
 
-    TPropertyValue Convert(const TPropertyInfo& Property, const TLayoutProperty& Stored) const {
-        const TLayoutValue& Value = Stored.value;
+    // Takes a string or list out of the stored value.
+    TPropertyValue Convert(const TPropertyInfo& Property, TLayoutProperty& Stored) const {
+        TLayoutValue& Value = Stored.value;
         using Kind = TLayoutValue::Kind;
         switch (Property.Kind) {
         case TPropertyKind::Integer:
@@ -273,11 +276,11 @@ private:
         case TPropertyKind::String:
             if (Value.kind != Kind::String)
                 Fail(Stored.line, "a quoted string", Describe(Value));
-            return Value.text;
+            return std::move(Value.text);
         case TPropertyKind::StringList:
             if (Value.kind != Kind::StringList)
                 Fail(Stored.line, "a list of strings in ( )", Describe(Value));
-            return Value.items;
+            return std::move(Value.items);
         case TPropertyKind::Enum:
             if (Value.kind == Kind::Identifier)
                 if (const TNamedValue* Named = FindName(Property.Names, Value.text))
@@ -396,12 +399,28 @@ private:
             Set(*Order.Component, *Order.Property, Order.Value, Order.Line);
     }
 
+    // Each name once, as FindComponent would find it (the first owned component of that name),
+    // so that resolving costs the same per reference however many components there are.
+    std::unordered_map<String, TComponent*> ComponentsByName() const {
+        std::unordered_map<String, TComponent*> Names;
+        for (int I = 0; I < FRoot.ComponentCount(); ++I)
+            if (TComponent* Owned = FRoot.Components(I); !Owned->Name().empty())
+                Names.try_emplace(Owned->Name(), Owned);
+        return Names;
+    }
+
     void ResolveReferences() {
+        if (FReferences.empty())
+            return;
+        const auto Names = ComponentsByName();
         for (const PendingReference& Reference : FReferences) {
             TComponent* Target = nullptr;
             if (Reference.Target != kNoReference) {
-                Target = Reference.Target == FRoot.Name() ? &FRoot
-                                                          : FRoot.FindComponent(Reference.Target);
+                if (Reference.Target == FRoot.Name()) {
+                    Target = &FRoot;
+                } else if (auto Found = Names.find(Reference.Target); Found != Names.end()) {
+                    Target = Found->second;
+                }
                 if (!Target)
                     Fail(Reference.Line, ExpectedReference(*Reference.Property),
                          Quoted(Reference.Target) + ", which names no component");
@@ -421,14 +440,20 @@ private:
     }
 
     // The newest first, so that children go before their parents; one that went with another
-    // is no longer among the root's components.
+    // is no longer among the root's components. The root's list is looked at again only when
+    // a deletion changed it by more than the one component.
     void DestroyCreated() {
+        std::unordered_set<const TComponent*> Owned;
         for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) {
-            bool Owned = false;
-            for (int I = 0; I < FRoot.ComponentCount() && !Owned; ++I)
-                Owned = FRoot.Components(I) == *It;
-            if (Owned)
-                delete *It;
+            const int Before = FRoot.ComponentCount();
+            if (Owned.empty())
+                for (int I = 0; I < Before; ++I)
+                    Owned.insert(FRoot.Components(I));
+            if (!Owned.erase(*It))
+                continue;
+            delete *It;
+            if (FRoot.ComponentCount() != Before - 1)
+                Owned.clear();
         }
         FCreated.clear();
     }

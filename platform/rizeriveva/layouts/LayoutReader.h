@@ -39,6 +39,7 @@ struct TLayoutSource {
     String Text;
     String PictureFolder = ":/";
     int ScreenPixelsPerInch = 0; // 0: the primary screen's logical density
+    TLayoutLimits Limits{};
 };
 
 // The embedded layout NAME; throws ELayoutError when the program has none of that name.

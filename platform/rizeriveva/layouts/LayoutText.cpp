@@ -11,19 +11,14 @@ namespace rizeriveva {
 namespace {
 
 // Limits that no form anyone designed comes near, so that a broken or hostile file costs
-// neither the stack nor memory out of proportion to what it holds:
+// neither the stack nor memory out of proportion to what it holds (TLayoutLimits holds the ones
+// a program may lift):
 // - deeper nesting would let the reader's recursion exhaust the stack;
 constexpr int kMaxNesting = 256;
-// - a caption or memo line is shown as one piece of text, and laying out megabytes of it takes
-//   the windowing system gigabytes and minutes;
-constexpr size_t kMaxStringBytes = 64 * 1024;
 // - a name is typed by a person;
 constexpr size_t kMaxIdentifierLength = 255;
-// - a set stands for the bits of one integer;
+// - a set stands for the bits of one integer.
 constexpr size_t kMaxSetMembers = 64;
-// - every object, property and list item costs about a hundred bytes besides its text, so a
-//   file of short lines would otherwise grow twentyfold in memory.
-constexpr size_t kMaxEntries = 100'000;
 constexpr int kMaxCharacterCode = 127; // codes stand for single bytes, so ASCII keeps text UTF-8
 
 bool IsDigit(char c) {
@@ -40,6 +35,11 @@ bool IsIdentifierChar(char c) {
 
 bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7F;
+}
+
+// Whether the byte needs no care inside quotes: printable ASCII other than the quote itself.
+bool IsPlainByte(unsigned char c) {
+    return c >= 0x20 && c < 0x7F && c != '\'';
 }
 
 bool IsIdentifier(std::string_view text) {
@@ -91,8 +91,8 @@ std::string DescribeByte(unsigned char byte) {
     return std::string("byte ") + buffer;
 }
 
-std::string StringLimit() {
-    return "a string of at most " + std::to_string(kMaxStringBytes) + " bytes";
+std::string StringLimit(const TLayoutLimits& limits) {
+    return "a string of at most " + std::to_string(limits.MaxStringBytes) + " bytes";
 }
 
 std::string DescribeCharacterAt(std::string_view text, size_t pos) {
@@ -133,7 +133,7 @@ struct Token {
 // at once (a token costs a hundred bytes, a '+' in the text two).
 class Lexer {
 public:
-    explicit Lexer(std::string_view text) : m_text(text) {
+    Lexer(std::string_view text, const TLayoutLimits& limits) : m_text(text), m_limits(limits) {
         if (m_text.starts_with("\xEF\xBB\xBF"))
             m_pos = 3;
     }
@@ -158,7 +158,7 @@ private:
     bool ReadToken() {
         const char c = m_text[m_pos];
         if (c == '\n') {
-            Add(TokenKind::EndOfLine, {}, m_pos + 1);
+            Add(TokenKind::EndOfLine, std::string(), m_pos + 1);
             ++m_line;
         } else if (c == ' ' || c == '\t' || c == '\r') {
             ++m_pos;
@@ -204,7 +204,7 @@ private:
                     pos += 2;
                     continue;
                 }
-                Add(TokenKind::String, value, pos + 1);
+                Add(TokenKind::String, std::move(value), pos + 1);
                 return true;
             }
             // A tab typed into a hand-edited layout is harmless; other control characters
@@ -213,15 +213,20 @@ private:
                 AddBad("printable text or a #N code", "control character #" + std::to_string(c));
                 return false;
             }
-            const size_t length = Utf8SequenceLength(m_text, pos);
+            size_t length = Utf8SequenceLength(m_text, pos);
             if (length == 0) {
                 AddBad("UTF-8 text", DescribeByte(c));
                 return false;
             }
-            if (value.size() + length > kMaxStringBytes) {
-                AddBad(StringLimit(), "a longer one");
+            if (value.size() + length > m_limits.MaxStringBytes) {
+                AddBad(StringLimit(m_limits), "a longer one");
                 return false;
             }
+            // Plain text that follows goes in with this character, up to the limit.
+            while (pos + length < m_text.size() &&
+                   value.size() + length < m_limits.MaxStringBytes &&
+                   IsPlainByte(static_cast<unsigned char>(m_text[pos + length])))
+                ++length;
             value.append(m_text.substr(pos, length));
             pos += length;
         }
@@ -236,7 +241,11 @@ private:
     }
 
     void Add(TokenKind kind, std::string_view text, size_t next) {
-        m_tokens->push_back({kind, std::string(text), m_line});
+        Add(kind, std::string(text), next);
+    }
+
+    void Add(TokenKind kind, std::string&& text, size_t next) {
+        m_tokens->push_back({kind, std::move(text), m_line});
         m_atLineStart = kind == TokenKind::EndOfLine;
         m_pos = next;
     }
@@ -246,6 +255,7 @@ private:
     }
 
     std::string_view m_text;
+    const TLayoutLimits& m_limits;
     size_t m_pos = 0;
     int m_line = 1;
     bool m_atLineStart = true;
@@ -259,8 +269,8 @@ private:
 // wherever no reference to them is held any more.
 class Parser {
 public:
-    Parser(std::string_view text, std::string_view layoutName)
-        : m_lexer(text), m_layoutName(layoutName) {}
+    Parser(std::string_view text, std::string_view layoutName, const TLayoutLimits& limits)
+        : m_lexer(text, limits), m_limits(limits), m_layoutName(layoutName) {}
 
     TLayoutObject ParseRoot() {
         SkipEmptyLines();
@@ -348,15 +358,17 @@ private:
         std::string value;
         for (;;) {
             Forget();
-            const Token& piece = Take();
-            if (piece.kind == TokenKind::String)
+            Token& piece = Take();
+            if (piece.kind == TokenKind::String && value.empty())
+                value = std::move(piece.text); // a long string is not copied again
+            else if (piece.kind == TokenKind::String)
                 value += piece.text;
             else if (piece.kind == TokenKind::CharacterCode)
                 value += CharacterOf(piece);
             else
                 Fail("a quoted string or #N code after '+'", piece);
-            if (value.size() > kMaxStringBytes)
-                Fail(StringLimit(), "a longer one", piece);
+            if (value.size() > m_limits.MaxStringBytes)
+                Fail(StringLimit(m_limits), "a longer one", piece);
             size_t next = m_pos;
             while (At(next).kind == TokenKind::EndOfLine)
                 ++next;
@@ -452,13 +464,13 @@ private:
 
     // Objects, properties and list items, each counted once.
     void CountEntry(const Token& at) {
-        if (++m_entries > kMaxEntries)
-            Fail("at most " + std::to_string(kMaxEntries) +
+        if (++m_entries > m_limits.MaxEntries)
+            Fail("at most " + std::to_string(m_limits.MaxEntries) +
                      " objects, properties and list items in all",
                  "more", at);
     }
 
-    const Token& At(size_t index) {
+    Token& At(size_t index) {
         while (m_tokens.size() <= index)
             m_lexer.ReadNext(m_tokens);
         return m_tokens[index];
@@ -467,8 +479,8 @@ private:
     const Token& Peek() { return At(m_pos); }
 
     // Never moves past the end-of-file token (or the Bad token the lexer stopped at).
-    const Token& Take() {
-        const Token& token = At(m_pos);
+    Token& Take() {
+        Token& token = At(m_pos);
         if (token.kind != TokenKind::EndOfFile && token.kind != TokenKind::Bad)
             ++m_pos;
         return token;
@@ -518,6 +530,7 @@ private:
     }
 
     Lexer m_lexer;
+    const TLayoutLimits& m_limits;
     std::deque<Token> m_tokens;
     size_t m_pos = 0;
     size_t m_entries = 0;
@@ -551,10 +564,14 @@ const std::string& RequirePath(const std::string& path) {
     }
 }
 
-// Control characters go out as #N codes between quoted runs: a line break inside quotes would end
-// the string on reading, and the others would be invisible in an editor.
-std::string QuoteString(std::string_view text) {
-    std::string out;
+// Appends text quoted. Control characters go out as #N codes between quoted runs: a line break
+// inside quotes would end the string on reading, and the others would be invisible in an
+// editor. Runs of plain text are copied whole, so that a long string costs one pass.
+void AppendQuoted(std::string& out, std::string_view text) {
+    const size_t start = out.size();
+    // Room for the common case at once, still growing geometrically across many strings.
+    if (const size_t needed = start + text.size() + 2; needed > out.capacity())
+        out.reserve(std::max(needed, 2 * out.capacity()));
     bool inQuotes = false;
     for (size_t pos = 0; pos < text.size();) {
         const auto c = static_cast<unsigned char>(text[pos]);
@@ -562,25 +579,31 @@ std::string QuoteString(std::string_view text) {
             if (inQuotes)
                 out += '\'';
             inQuotes = false;
-            out += (out.empty() ? "#" : " + #") + std::to_string(c);
+            out += out.size() == start ? "#" : " + #";
+            out += std::to_string(c);
             ++pos;
             continue;
         }
-        const size_t length = Utf8SequenceLength(text, pos);
+        size_t length = Utf8SequenceLength(text, pos);
         if (length == 0)
             RefuseToWrite("string (not UTF-8)", text);
         if (!inQuotes)
-            out += out.empty() ? "'" : " + '";
+            out += out.size() == start ? "'" : " + '";
         inQuotes = true;
-        if (c == '\'')
+        if (c == '\'') {
             out += "''";
-        else
+        } else {
+            while (pos + length < text.size() &&
+                   IsPlainByte(static_cast<unsigned char>(text[pos + length])))
+                ++length;
             out.append(text.substr(pos, length));
+        }
         pos += length;
     }
     if (inQuotes)
         out += '\'';
-    return out.empty() ? "''" : out;
+    if (out.size() == start)
+        out += "''";
 }
 
 class Writer {
@@ -593,11 +616,15 @@ public:
 private:
     void WriteObject(const TLayoutObject& object, int depth) {
         Indent(depth);
-        m_out += "object " + RequireIdentifier(object.name, "component name") + ": " +
-                 RequireIdentifier(object.className, "class name") + "\n";
+        m_out += "object ";
+        m_out += RequireIdentifier(object.name, "component name");
+        m_out += ": ";
+        m_out += RequireIdentifier(object.className, "class name");
+        m_out += '\n';
         for (const TLayoutProperty& property : object.properties) {
             Indent(depth + 1);
-            m_out += RequirePath(property.path) + " = ";
+            m_out += RequirePath(property.path);
+            m_out += " = ";
             WriteValue(property.value, depth + 2);
             m_out += '\n';
         }
@@ -613,15 +640,18 @@ private:
             m_out += std::to_string(value.integer);
             break;
         case TLayoutValue::Kind::String:
-            m_out += QuoteString(value.text);
+            AppendQuoted(m_out, value.text);
             break;
         case TLayoutValue::Kind::Identifier:
             m_out += RequireIdentifier(value.text, "identifier value");
             break;
         case TLayoutValue::Kind::Set:
             m_out += '[';
-            for (size_t i = 0; i < value.items.size(); ++i)
-                m_out += (i ? ", " : "") + RequireIdentifier(value.items[i], "set element");
+            for (size_t i = 0; i < value.items.size(); ++i) {
+                if (i)
+                    m_out += ", ";
+                m_out += RequireIdentifier(value.items[i], "set element");
+            }
             m_out += ']';
             break;
         case TLayoutValue::Kind::StringList:
@@ -629,7 +659,7 @@ private:
             for (const std::string& item : value.items) {
                 m_out += '\n';
                 Indent(itemDepth);
-                m_out += QuoteString(item);
+                AppendQuoted(m_out, item);
             }
             m_out += ')';
             break;
@@ -699,8 +729,9 @@ bool operator==(const TLayoutObject& a, const TLayoutObject& b) {
            a.children == b.children;
 }
 
-TLayoutObject ParseLayout(std::string_view text, std::string_view layoutName) {
-    return Parser(text, layoutName).ParseRoot();
+TLayoutObject ParseLayout(std::string_view text, std::string_view layoutName,
+                          const TLayoutLimits& limits) {
+    return Parser(text, layoutName, limits).ParseRoot();
 }
 
 std::string WriteLayout(const TLayoutObject& root) {

@@ -18,10 +18,12 @@
 //
 // Only whole lines can be comments (first non-blank characters `//`). Indentation is free.
 // A layout is bounded in nesting, string and name length, set size and number of entries (see
-// the limits in LayoutText.cpp); passing a limit is a layout error at the line where it happens.
+// TLayoutLimits and the limits in LayoutText.cpp); passing a limit is a layout error at the line
+// where it happens.
 
 #include <rizeriveva/registry/LayoutError.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,8 +70,21 @@ struct TLayoutObject {
     friend bool operator==(const TLayoutObject& a, const TLayoutObject& b);
 };
 
+// What the reader takes from a layout at most; passing either is a layout error. The defaults
+// hold any file whatever its source. A program reading layouts it wrote itself, say of a form
+// it builds in code, may lift them.
+struct TLayoutLimits {
+    // A caption or memo line is shown as one piece of text, and laying out megabytes of it
+    // takes the windowing system gigabytes and minutes.
+    size_t MaxStringBytes = 64 * 1024;
+    // Every object, property and list item costs about a hundred bytes besides its text, so a
+    // file of short lines would otherwise grow twentyfold in memory.
+    size_t MaxEntries = 100'000;
+};
+
 // Throws ELayoutError; layoutName only labels the error messages.
-TLayoutObject ParseLayout(std::string_view text, std::string_view layoutName);
+TLayoutObject ParseLayout(std::string_view text, std::string_view layoutName,
+                          const TLayoutLimits& limits = {});
 
 // Control characters in strings are written as #N codes, so every valid tree survives a round
 // trip. Throws std::invalid_argument for a tree no text could express: a name or identifier that

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 namespace rizeriveva {
 
@@ -44,7 +46,16 @@ class Writer {
 public:
     explicit Writer(const TComponent& Root) : FRoot(Root) {}
 
-    TLayoutObject Write() { return ObjectOf(FRoot); }
+    TLayoutObject Write() {
+        // One pass over what the root owns finds every component's place in the tree, so that
+        // nesting costs nothing per component however many there are.
+        for (int I = 0; I < FRoot.ComponentCount(); ++I) {
+            const TComponent* Owned = FRoot.Components(I);
+            if (Owned != &FRoot)
+                FChildren[&LayoutParentOf(*Owned)].push_back(Owned);
+        }
+        return ObjectOf(FRoot);
+    }
 
 private:
     TLayoutObject ObjectOf(const TComponent& Component) {
@@ -54,17 +65,27 @@ private:
         TLayoutObject Object;
         Object.name = Component.Name();
         Object.className = Class->Name();
-        const auto Properties = Class->Properties();
-        for (bool Events : {false, true})
-            for (const TPropertyInfo* Property : Properties)
-                if ((Property->Kind == TPropertyKind::Event) == Events)
-                    AddProperty(Object, Component, *Property);
-        for (int I = 0; I < FRoot.ComponentCount(); ++I) {
-            const TComponent* Owned = FRoot.Components(I);
-            if (Owned != &Component && &LayoutParentOf(*Owned) == &Component)
-                Object.children.push_back(ObjectOf(*Owned));
-        }
+        for (const TPropertyInfo* Property : WrittenProperties(*Class))
+            AddProperty(Object, Component, *Property);
+        const auto Children = FChildren.find(&Component);
+        if (Children != FChildren.end())
+            for (const TComponent* Child : Children->second)
+                Object.children.push_back(ObjectOf(*Child));
         return Object;
+    }
+
+    // A class's published properties in the order they are written, events last; worked out
+    // once per class.
+    const std::vector<const TPropertyInfo*>& WrittenProperties(const TClassInfo& Class) {
+        auto [It, Inserted] = FProperties.try_emplace(&Class);
+        if (Inserted) {
+            const auto Properties = Class.Properties();
+            for (bool Events : {false, true})
+                for (const TPropertyInfo* Property : Properties)
+                    if ((Property->Kind == TPropertyKind::Event) == Events)
+                        It->second.push_back(Property);
+        }
+        return It->second;
     }
 
     // Controls stand under the windowed control that holds them when it is part of the
@@ -81,14 +102,17 @@ private:
                      const TPropertyInfo& Property) {
         if (Property.Stored && !Property.Stored(Component))
             return;
-        const TPropertyValue Value = Property.Get(Component);
+        TPropertyValue Value = Property.Get(Component);
         if (AtDefault(Property, Value))
             return;
-        Object.properties.push_back({Property.Name, LayoutValueOf(Component, Property, Value)});
+        Object.properties.push_back(
+            {Property.Name, LayoutValueOf(Component, Property, std::move(Value))});
     }
 
+    // Takes the value so that a long string or list moves into the tree instead of being
+    // copied there.
     TLayoutValue LayoutValueOf(const TComponent& Component, const TPropertyInfo& Property,
-                               const TPropertyValue& Value) const {
+                               TPropertyValue&& Value) const {
         switch (Property.Kind) {
         case TPropertyKind::Integer:
         case TPropertyKind::Color: {
@@ -100,9 +124,9 @@ private:
         case TPropertyKind::Boolean:
             return TLayoutValue::Identifier(std::get<bool>(Value) ? "True" : "False");
         case TPropertyKind::String:
-            return TLayoutValue::String(std::get<String>(Value));
+            return TLayoutValue::String(std::get<String>(std::move(Value)));
         case TPropertyKind::StringList:
-            return TLayoutValue::StringList(std::get<std::vector<String>>(Value));
+            return TLayoutValue::StringList(std::get<std::vector<String>>(std::move(Value)));
         case TPropertyKind::Enum: {
             const String* Name = NameOf(Property.Names, std::get<long long>(Value));
             if (!Name)
@@ -146,6 +170,8 @@ private:
     }
 
     const TComponent& FRoot;
+    std::unordered_map<const TComponent*, std::vector<const TComponent*>> FChildren;
+    std::unordered_map<const TClassInfo*, std::vector<const TPropertyInfo*>> FProperties;
 };
 
 } // namespace
