@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Prints the comparison table of a bench/run.sh run.
+
+Usage: summarise.py RESULTS_DIR
+
+Reads PROGRAM-PLATFORM-REPETITION.json (Google Benchmark's JSON output) for the programs
+"ours" and "peer". For every scenario and platform: the median over the repetitions of each
+program's time (or counter), the ratio of the medians (ours / peer, above 1 means ours is
+slower or larger) and the ratio of the minimums.
+"""
+
+import collections
+import json
+import pathlib
+import re
+import statistics
+import sys
+
+NAME = re.compile(r"(?P<program>ours|peer)-(?P<platform>[^-]+)-(?P<repetition>\d+)\.json$")
+# What Google Benchmark adds to a name for the settings of a run.
+SETTINGS = re.compile(r"/(iterations:\d+|real_time)")
+# Counters that are reported as rows of their own, with their unit.
+COUNTERS = {"kib_per_child": "KiB", "x_requests_per_child": "requests"}
+
+
+def read(results):
+    """{(scenario, platform): {program: [value, ...]}} and each row's unit."""
+    values = collections.defaultdict(lambda: collections.defaultdict(list))
+    units = {}
+    for path in sorted(pathlib.Path(results).glob("*.json")):
+        match = NAME.search(path.name)
+        if not match:
+            continue
+        for run in json.loads(path.read_text())["benchmarks"]:
+            if run.get("error_occurred"):
+                print(f"{path.name}: {run['name']}: {run.get('error_message')}", file=sys.stderr)
+                continue
+            name = SETTINGS.sub("", run["name"])
+            key = (name, match["platform"])
+            values[key][match["program"]].append(run["real_time"])
+            units[key] = run["time_unit"]
+            for counter in [c for c in COUNTERS if c in run]:
+                key = (f"{name} {counter}", match["platform"])
+                values[key][match["program"]].append(run[counter])
+                units[key] = COUNTERS[counter]
+    return values, units
+
+
+def main():
+    values, units = read(sys.argv[1])
+    header = ("scenario", "platform", "unit", "ours median", "peer median", "ratio", "min ratio", "runs")
+    rows = []
+    for (scenario, platform), by_program in sorted(values.items()):
+        ours, peer = by_program.get("ours", []), by_program.get("peer", [])
+        if not ours or not peer:
+            continue
+        ours_median, peer_median = statistics.median(ours), statistics.median(peer)
+        ratio = ours_median / peer_median if peer_median else float("nan")
+        min_ratio = min(ours) / min(peer) if min(peer) else float("nan")
+        rows.append((scenario, platform, units[(scenario, platform)], f"{ours_median:.3f}",
+                     f"{peer_median:.3f}", f"{ratio:.2f}x", f"{min_ratio:.2f}x",
+                     f"{len(ours)}/{len(peer)}"))
+    widths = [max(len(str(row[k])) for row in [header] + rows) for k in range(len(header))]
+    for row in [header, tuple("-" * w for w in widths)] + rows:
+        print(" | ".join(str(cell).ljust(width) for cell, width in zip(row, widths)))
+
+
+if __name__ == "__main__":
+    main()
