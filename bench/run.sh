@@ -2,7 +2,7 @@
 # run.sh [--repetitions N] [--platforms "offscreen xcb"]: builds the benchmarks (Release) in
 # build/bench, runs the demonstration's and its plain-Qt peer's alternately, N times each on
 # every platform (xcb on a virtual X server of its own), and prints one table comparing them.
-# The raw results stay in build/bench/results.
+# The raw results stay in build/bench/results. Installs what is missing on Debian 12, as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repetitions=5
@@ -15,6 +15,7 @@ while (($#)); do
     esac
 done
 
+bash scripts/setup.sh
 dir=build/bench
 for target in task_bar_bench_ours task_bar_bench_peer; do
     bash scripts/build.sh "$dir" --target "$target" -DCMAKE_BUILD_TYPE=Release -DRIZ_BUILD_BENCH=ON

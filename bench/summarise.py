@@ -50,7 +50,13 @@ def main():
     values, units = read(sys.argv[1])
     header = ("scenario", "platform", "unit", "ours median", "peer median", "ratio", "min ratio", "runs")
     rows = []
-    for (scenario, platform), by_program in sorted(values.items()):
+    # Scenarios in the order they ran, each followed by its counters; offscreen before xcb.
+    first_seen = {}
+    for scenario, _ in values:
+        first_seen.setdefault(scenario.split(" ")[0], len(first_seen))
+    order = sorted(values, key=lambda key: (first_seen[key[0].split(" ")[0]], key[0], key[1]))
+    for scenario, platform in order:
+        by_program = values[(scenario, platform)]
         ours, peer = by_program.get("ours", []), by_program.get("peer", [])
         if not ours or not peer:
             continue

@@ -5,6 +5,7 @@
 #include "TaskBarProgram.h"
 
 #include <rizeriveva/app/Application.h>
+#include <rizeriveva/app/detail/WindowingApplication.h>
 
 #include <QApplication>
 #include <QWidget>
@@ -56,7 +57,9 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize();
+    // The windowing application that Application->Initialize would make, but ended here, with
+    // the forms gone first, as Run ends it; Run itself would wait for the user.
+    detail::WindowingApplication Windowing;
     QApplication::setQuitOnLastWindowClosed(false);
     OurDemo Program;
     const int Result = bench::RunScenarios(argc, argv, Program);

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStringList>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -210,6 +211,14 @@ void MainWindow::OpenChild(int Kind) {
     Window->setWindowTitle(Captions[Kind]);
     Window->setWindowIcon(FRegular[Kind]);
     Window->resize(546, 270);
+    // Cascaded, each new child a title bar lower than the one before and back at the top when
+    // it would not fit: QMdiArea's own placement looks for the least overlap, which grows with
+    // every child and is not what the demonstration does.
+    const int Step = Window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, Window);
+    if (FNextCascade > 0 && FNextCascade * Step + Window->height() > FArea->viewport()->height())
+        FNextCascade = 0;
+    Window->move(FNextCascade * Step, FNextCascade * Step);
+    ++FNextCascade;
     FRow->AddButton(Window, Captions[Kind], FRegular[Kind], FHot[Kind]);
     connect(Window, &QObject::destroyed, FRow,
             [Row = FRow](QObject* Gone) { Row->RemoveButtons(Gone); });

@@ -81,6 +81,7 @@ private:
     std::array<QToolButton*, 4> FNewChildButtons{};
     std::array<QIcon, 4> FRegular;
     std::array<QIcon, 4> FHot;
+    int FNextCascade = 0;
 };
 
 } // namespace peer
