@@ -5,8 +5,9 @@ Usage: summarise.py RESULTS_DIR
 
 Reads PROGRAM-PLATFORM-REPETITION.json (Google Benchmark's JSON output) for the programs
 "ours" and "peer". For every scenario and platform: the median over the repetitions of each
-program's time (or counter), the ratio of the medians (ours / peer, above 1 means ours is
-slower or larger) and the ratio of the minimums.
+program's wall-clock time (or counter), the ratio of the medians (ours / peer, above 1 means
+ours is slower or larger), the ratio of the minimums and the ratio of the median processor
+times (the program's own; on X the server's work is not in it).
 """
 
 import collections
@@ -20,12 +21,18 @@ NAME = re.compile(r"(?P<program>ours|peer)-(?P<platform>[^-]+)-(?P<repetition>\d
 # What Google Benchmark adds to a name for the settings of a run.
 SETTINGS = re.compile(r"/(iterations:\d+|real_time)")
 # Counters that are reported as rows of their own, with their unit.
-COUNTERS = {"kib_per_child": "KiB", "x_requests_per_child": "requests"}
+COUNTERS = {
+    "kib_per_child": "KiB",
+    "x_requests_per_child": "requests",
+    "x_replies_awaited_per_child": "replies",
+}
 
 
 def read(results):
-    """{(scenario, platform): {program: [value, ...]}} and each row's unit."""
+    """{(scenario, platform): {program: [value, ...]}} for wall-clock times and counters, the
+    same for the processor times of the timed rows, and each row's unit."""
     values = collections.defaultdict(lambda: collections.defaultdict(list))
+    cpu = collections.defaultdict(lambda: collections.defaultdict(list))
     units = {}
     for path in sorted(pathlib.Path(results).glob("*.json")):
         match = NAME.search(path.name)
@@ -38,17 +45,24 @@ def read(results):
             name = SETTINGS.sub("", run["name"])
             key = (name, match["platform"])
             values[key][match["program"]].append(run["real_time"])
+            cpu[key][match["program"]].append(run["cpu_time"])
             units[key] = run["time_unit"]
             for counter in [c for c in COUNTERS if c in run]:
                 key = (f"{name} {counter}", match["platform"])
                 values[key][match["program"]].append(run[counter])
                 units[key] = COUNTERS[counter]
-    return values, units
+    return values, cpu, units
+
+
+def median_ratio(by_program):
+    ours, peer = statistics.median(by_program["ours"]), statistics.median(by_program["peer"])
+    return ours / peer if peer else float("nan")
 
 
 def main():
-    values, units = read(sys.argv[1])
-    header = ("scenario", "platform", "unit", "ours median", "peer median", "ratio", "min ratio", "runs")
+    values, cpu, units = read(sys.argv[1])
+    header = ("scenario", "platform", "unit", "ours median", "peer median", "ratio", "min ratio",
+              "cpu ratio", "runs")
     rows = []
     # Scenarios in the order they ran, each followed by its counters; offscreen before xcb.
     first_seen = {}
@@ -60,11 +74,11 @@ def main():
         ours, peer = by_program.get("ours", []), by_program.get("peer", [])
         if not ours or not peer:
             continue
-        ours_median, peer_median = statistics.median(ours), statistics.median(peer)
-        ratio = ours_median / peer_median if peer_median else float("nan")
         min_ratio = min(ours) / min(peer) if min(peer) else float("nan")
-        rows.append((scenario, platform, units[(scenario, platform)], f"{ours_median:.3f}",
-                     f"{peer_median:.3f}", f"{ratio:.2f}x", f"{min_ratio:.2f}x",
+        cpu_ratio = f"{median_ratio(cpu[(scenario, platform)]):.2f}x" if (scenario, platform) in cpu else ""
+        rows.append((scenario, platform, units[(scenario, platform)],
+                     f"{statistics.median(ours):.3f}", f"{statistics.median(peer):.3f}",
+                     f"{median_ratio(by_program):.2f}x", f"{min_ratio:.2f}x", cpu_ratio,
                      f"{len(ours)}/{len(peer)}"))
     widths = [max(len(str(row[k])) for row in [header] + rows) for k in range(len(header))]
     for row in [header, tuple("-" * w for w in widths)] + rows:

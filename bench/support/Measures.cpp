@@ -10,7 +10,43 @@
 
 #ifdef RIZ_BENCH_XCB
 #include <QGuiApplication>
+#include <dlfcn.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+namespace {
+
+std::uint64_t RepliesAwaited = 0;
+
+template <class Function> Function Next(const char* Name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, Name));
+}
+
+} // namespace
+
+// The program exports these (see bench/CMakeLists.txt), so every wait for a reply of the X
+// server, Qt's, Xlib's and libxcb's own, passes through here on its way to libxcb.
+extern "C" {
+
+void* xcb_wait_for_reply(xcb_connection_t* C, unsigned int Request, xcb_generic_error_t** E) {
+    static const auto Real = Next<decltype(&xcb_wait_for_reply)>("xcb_wait_for_reply");
+    ++RepliesAwaited;
+    return Real(C, Request, E);
+}
+
+void* xcb_wait_for_reply64(xcb_connection_t* C, uint64_t Request, xcb_generic_error_t** E) {
+    static const auto Real = Next<decltype(&xcb_wait_for_reply64)>("xcb_wait_for_reply64");
+    ++RepliesAwaited;
+    return Real(C, Request, E);
+}
+
+xcb_generic_error_t* xcb_request_check(xcb_connection_t* C, xcb_void_cookie_t Cookie) {
+    static const auto Real = Next<decltype(&xcb_request_check)>("xcb_request_check");
+    ++RepliesAwaited;
+    return Real(C, Cookie);
+}
+
+} // extern "C"
 #endif
 
 namespace bench {
@@ -69,6 +105,16 @@ std::optional<std::uint64_t> XRequestsSent() {
     static std::uint64_t Asked = 0;
     ++Asked;
     return xcb_no_operation(X11->connection()).sequence - Asked;
+#else
+    return std::nullopt;
+#endif
+}
+
+std::optional<std::uint64_t> XRepliesAwaited() {
+#ifdef RIZ_BENCH_XCB
+    if (!qApp->nativeInterface<QNativeInterface::QX11Application>())
+        return std::nullopt;
+    return RepliesAwaited;
 #else
     return std::nullopt;
 #endif

@@ -42,6 +42,9 @@ private:
 // The number of requests sent to the X server so far on the program's connection, or nothing
 // when the program does not run on an X server.
 std::optional<std::uint64_t> XRequestsSent();
+// How often the program has waited for a reply of the X server so far: at most one round trip
+// each (the reply may be there already), or nothing when it does not run on an X server.
+std::optional<std::uint64_t> XRepliesAwaited();
 
 // Closes every modal box that opens while it lives, as its user would with OK.
 class ModalBoxCloser {

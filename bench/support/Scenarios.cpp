@@ -61,18 +61,24 @@ void EnsureChildren(int Count) {
     OpenChildren(Count - Program->ChildCount());
 }
 
-// Counts the X requests sent between its construction and Report.
+// Counts the X requests sent, and the replies waited for, between its construction and Report.
 class XRequestCount {
 public:
-    XRequestCount() : FStart(XRequestsSent()) {}
+    XRequestCount() : FRequests(XRequestsSent()), FReplies(XRepliesAwaited()) {}
     void Report(benchmark::State& State, double Children) const {
-        const auto End = XRequestsSent();
-        if (FStart && End && Children > 0)
-            State.counters["x_requests_per_child"] = static_cast<double>(*End - *FStart) / Children;
+        const auto Requests = XRequestsSent();
+        const auto Replies = XRepliesAwaited();
+        if (!FRequests || !Requests || !FReplies || !Replies || Children <= 0)
+            return;
+        State.counters["x_requests_per_child"] =
+            static_cast<double>(*Requests - *FRequests) / Children;
+        State.counters["x_replies_awaited_per_child"] =
+            static_cast<double>(*Replies - *FReplies) / Children;
     }
 
 private:
-    std::optional<std::uint64_t> FStart;
+    std::optional<std::uint64_t> FRequests;
+    std::optional<std::uint64_t> FReplies;
 };
 
 // Registered first: the resident memory that each child adds is read here, before any other
