@@ -25,6 +25,8 @@ COUNTERS = {
     "kib_per_child": "KiB",
     "x_requests_per_child": "requests",
     "x_replies_awaited_per_child": "replies",
+    "x_requests_per_change": "requests",
+    "x_replies_awaited_per_change": "replies",
 }
 
 

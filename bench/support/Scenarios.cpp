@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -65,15 +66,16 @@ void EnsureChildren(int Count) {
 class XRequestCount {
 public:
     XRequestCount() : FRequests(XRequestsSent()), FReplies(XRepliesAwaited()) {}
-    void Report(benchmark::State& State, double Children) const {
+    // Each counter per Unit ("child", "change"): the total divided by Count.
+    void Report(benchmark::State& State, double Count, const std::string& Unit = "child") const {
         const auto Requests = XRequestsSent();
         const auto Replies = XRepliesAwaited();
-        if (!FRequests || !Requests || !FReplies || !Replies || Children <= 0)
+        if (!FRequests || !Requests || !FReplies || !Replies || Count <= 0)
             return;
-        State.counters["x_requests_per_child"] =
-            static_cast<double>(*Requests - *FRequests) / Children;
-        State.counters["x_replies_awaited_per_child"] =
-            static_cast<double>(*Replies - *FReplies) / Children;
+        State.counters["x_requests_per_" + Unit] =
+            static_cast<double>(*Requests - *FRequests) / Count;
+        State.counters["x_replies_awaited_per_" + Unit] =
+            static_cast<double>(*Replies - *FReplies) / Count;
     }
 
 private:
@@ -183,11 +185,13 @@ void RearrangeButtons(benchmark::State& State) {
     QWidget* Window = Program->MainWindow();
     const int NarrowWidth = Window->width();
     bool Wide = false;
+    const XRequestCount Requests;
     for (auto _ : State)
         if (!ToggleWidth(Window, NarrowWidth, Wide)) {
             State.SkipWithError("the task buttons did not change their width at once");
             break;
         }
+    Requests.Report(State, static_cast<double>(State.iterations()), "change");
     if (Wide)
         ToggleWidth(Window, NarrowWidth, Wide);
     ProcessEvents();
@@ -200,6 +204,7 @@ void RearrangeButtonsAndRepaint(benchmark::State& State) {
     QWidget* Window = Program->MainWindow();
     const int NarrowWidth = Window->width();
     bool Wide = false;
+    const XRequestCount Requests;
     for (auto _ : State) {
         PaintWatch Painted(Window);
         ToggleWidth(Window, NarrowWidth, Wide);
@@ -213,6 +218,7 @@ void RearrangeButtonsAndRepaint(benchmark::State& State) {
         ProcessEvents();
         State.ResumeTiming();
     }
+    Requests.Report(State, static_cast<double>(State.iterations()), "change");
     if (Wide)
         ToggleWidth(Window, NarrowWidth, Wide);
     ProcessEvents();
