@@ -3,8 +3,8 @@
 #include "Measures.h"
 #include "TaskBarProgram.h"
 
-#include <QByteArray>
 #include <QWidget>
+#include <QtGlobal>
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +26,8 @@ void OpenChildren(int Count) {
     }
 }
 
+// Closes the active child as often as there are children: a child that will not close cannot
+// hold the run up.
 void CloseAllChildren() {
     for (int Left = Program->ChildCount(); Left > 0; --Left) {
         Program->CloseActiveChild();
