@@ -163,8 +163,8 @@ void AddOneChild(benchmark::State& State) {
 }
 
 // Resizes the main window to the other of two widths; false when the task buttons did not
-// take their new width at once.
-bool ToggleWidth(QWidget* Window, int NarrowWidth, bool& Wide) {
+// take their new width at once. Out of line, so that callgrind's --toggle-collect finds it.
+[[gnu::noinline]] bool ToggleWidth(QWidget* Window, int NarrowWidth, bool& Wide) {
     const int WidthBefore = Program->TaskButtonWidth(0);
     Wide = !Wide;
     Window->resize(Wide ? NarrowWidth + 100 : NarrowWidth, Window->height());
