@@ -56,9 +56,13 @@ def read(results):
     return values, cpu, units
 
 
+def ratio(ours, peer):
+    """ours / peer as the table shows it; a dash when the peer's figure is 0."""
+    return f"{ours / peer:.2f}x" if peer else "-"
+
+
 def median_ratio(by_program):
-    ours, peer = statistics.median(by_program["ours"]), statistics.median(by_program["peer"])
-    return ours / peer if peer else float("nan")
+    return ratio(statistics.median(by_program["ours"]), statistics.median(by_program["peer"]))
 
 
 def main():
@@ -76,11 +80,10 @@ def main():
         ours, peer = by_program.get("ours", []), by_program.get("peer", [])
         if not ours or not peer:
             continue
-        min_ratio = min(ours) / min(peer) if min(peer) else float("nan")
-        cpu_ratio = f"{median_ratio(cpu[(scenario, platform)]):.2f}x" if (scenario, platform) in cpu else ""
+        cpu_ratio = median_ratio(cpu[(scenario, platform)]) if (scenario, platform) in cpu else ""
         rows.append((scenario, platform, units[(scenario, platform)],
                      f"{statistics.median(ours):.3f}", f"{statistics.median(peer):.3f}",
-                     f"{median_ratio(by_program):.2f}x", f"{min_ratio:.2f}x", cpu_ratio,
+                     median_ratio(by_program), ratio(min(ours), min(peer)), cpu_ratio,
                      f"{len(ours)}/{len(peer)}"))
     widths = [max(len(str(row[k])) for row in [header] + rows) for k in range(len(header))]
     for row in [header, tuple("-" * w for w in widths)] + rows:
