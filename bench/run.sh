@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# run.sh [--repetitions N] [--platforms "offscreen xcb"]: builds the benchmarks (Release) in
+# build/bench, runs the demonstration's and its plain-Qt peer's alternately, N times each on
+# every platform (xcb on a virtual X server of its own), and prints one table comparing them.
+# The raw results stay in build/bench/results. Then it runs the stored-layout scale benchmark.
+# Installs what is missing on Debian 12, as root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repetitions=5
+platforms="offscreen xcb"
+while (($#)); do
+    case $1 in
+    --repetitions) repetitions=$2 && shift 2 ;;
+    --platforms) platforms=$2 && shift 2 ;;
+    *) echo "usage: $0 [--repetitions N] [--platforms \"offscreen xcb\"]" >&2 && exit 2 ;;
+    esac
+done
+
+bash scripts/setup.sh
+dir=build/bench
+for target in task_bar_bench_ours task_bar_bench_peer layout_scale_bench; do
+    bash scripts/build.sh "$dir" --target "$target" -DCMAKE_BUILD_TYPE=Release -DRIZ_BUILD_BENCH=ON
+done
+results=$dir/results
+rm -rf "$results"
+mkdir -p "$results"
+export XDG_RUNTIME_DIR=$PWD/$results/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
+
+server=
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; wait 2>/dev/null' EXIT
+if [[ " $platforms " == *" xcb "* ]]; then
+    # The server picks a free display itself and tells which once it takes connections.
+    ready=$results/display-ready
+    mkfifo "$ready"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>"$results/xvfb.log" &
+    server=$!
+    if ! read -r -t 30 display <"$ready" || [ -z "$display" ]; then
+        echo "the virtual X server did not start: $(cat "$results/xvfb.log")" >&2
+        exit 1
+    fi
+    export DISPLAY=:$display
+fi
+
+run() { # PROGRAM PLATFORM REPETITION
+    local name=$results/$1-$2-$3
+    QT_QPA_PLATFORM=$2 "$dir/bench/task_bar_bench_$1" --benchmark_out="$name.json" \
+        --benchmark_out_format=json >"$name.txt" 2>&1 ||
+        { echo "task_bar_bench_$1 failed on $2:" >&2 && cat "$name.txt" >&2 && exit 1; }
+}
+
+for ((repetition = 1; repetition <= repetitions; repetition++)); do
+    # Which program goes first alternates, so that neither always meets a warmer machine.
+    order=(ours peer)
+    ((repetition % 2 == 0)) && order=(peer ours)
+    for platform in $platforms; do
+        for program in "${order[@]}"; do
+            echo "run $repetition/$repetitions: $program on $platform" >&2
+            run "$program" "$platform" "$repetition"
+        done
+    done
+done
+python3 bench/summarise.py "$results"
+
+echo
+echo "Stored layouts: write, read back and write again (time per component stays flat when linear),"
+echo "and a 50 MB string (peak memory grows by a small multiple of the string):"
+QT_QPA_PLATFORM=offscreen "$dir/bench/layout_scale_bench" --benchmark_counters_tabular=true
