@@ -5,6 +5,7 @@
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
 #include <rizeriveva/stdctrls/detail/SpinTextField.h>
+#include <rizeriveva/stdctrls/detail/StdCtrlsAccessible.h>
 
 #include <QWidget>
 
@@ -119,6 +120,11 @@ int TSpinEdit::Value() const {
 
 void TSpinEdit::SetValue(int Value) {
     FieldOf(*this).setValue(Value); // last: the change handler may destroy this control
+}
+
+QAccessibleInterface* TSpinEdit::CreateAccessible(QWidget* Target) {
+    // The field takes the focus and the label's name; its holder stays Qt's plain widget.
+    return Target == &FieldOf(*this) ? new detail::SpinFieldAccessible(Target) : nullptr;
 }
 
 namespace {
