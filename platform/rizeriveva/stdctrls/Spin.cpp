@@ -71,6 +71,9 @@ TSpinEdit::TSpinEdit(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<
     // The field and its editor take the palette from the spin edit's widget.
     SetColorRoles(TColorRoles::TextField);
     SetColor(clWindow);
+    // The field came before this control could name it; events it raised then made Qt's
+    // interface for it.
+    detail::RenewAccessible(&Field);
 }
 
 TSpinEdit::~TSpinEdit() {

@@ -69,6 +69,15 @@ bool Listened() {
 }
 } // namespace
 
+void RenewAccessible(QWidget* Widget) {
+    // Nothing asks for interfaces early unless assistive tools listen.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* Early = QAccessible::queryAccessibleInterface(Widget);
+    if (Early && !dynamic_cast<ControlAccessible*>(Early))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Early));
+}
+
 void Announce(const TControl& Control, QAccessible::Event Event) {
     if (!Listened())
         return;

@@ -28,6 +28,10 @@ QString MnemonicFree(const String& Caption);
 QWidget* AccessibleWidgetOf(const TControl& Control);
 QAccessibleInterface* AccessibleOf(const TControl* Control);
 
+// Drops an interface that Qt made for Widget before its control could answer (while the
+// control's constructor ran), so that the next question gets the control's own.
+void RenewAccessible(QWidget* Widget);
+
 // Tells assistive tools, if any listen, of Event on Control's widget.
 void Announce(const TControl& Control, QAccessible::Event Event);
 void AnnounceState(const TControl& Control, const QAccessible::State& Changed);
