@@ -1,8 +1,12 @@
 #include "demo_fixture.h"
 
+#include <rizeriveva/controls/detail/ControlAccessible.h>
+
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+
+#include <QWidget>
 
 #include <algorithm>
 #include <string>
@@ -153,6 +157,126 @@ TEST_F(Accessibility, ThePressActionDoesWhatAClickDoes) {
     ASSERT_EQ(Bar()->ButtonCount(), 4);
     EXPECT_EQ(ChildNames(Accessible(Bar())).back(), "Child D");
     EXPECT_FALSE(DemoMain->NewChildDBtn->Down());
+}
+
+// What the layer announced while it lives.
+class AnnouncementLog {
+public:
+    struct Entry {
+        QObject* Object;
+        QAccessible::Event Type;
+        QAccessible::State Changed;
+        QAccessible::State Now; // read while it was announced
+        bool Valid;
+        std::string Parent;
+        int IndexInParent;
+    };
+
+    AnnouncementLog() {
+        detail::SetAnnouncementObserver([this](QAccessibleEvent& Event) { Record(&Event); });
+    }
+    ~AnnouncementLog() { detail::SetAnnouncementObserver(nullptr); }
+
+    std::vector<Entry> Of(const TControl* Control, QAccessible::Event Type) const {
+        std::vector<Entry> Found;
+        for (const Entry& E : Entries)
+            if (E.Object == Control->Widget() && E.Type == Type)
+                Found.push_back(E);
+        return Found;
+    }
+    // The checked or pressed states that Control was announced to take, in order.
+    std::vector<bool> Checked(const TControl* Control) const { return Taken(Control, true); }
+    std::vector<bool> Pressed(const TControl* Control) const { return Taken(Control, false); }
+
+    std::vector<Entry> Entries;
+
+private:
+    void Record(QAccessibleEvent* Event) {
+        QAccessibleInterface* Interface = Event->accessibleInterface();
+        Entry E{Event->object(), Event->type(), {}, {}, Interface && Interface->isValid(), "", -1};
+        if (Event->type() == QAccessible::StateChanged)
+            E.Changed = static_cast<QAccessibleStateChangeEvent*>(Event)->changedStates();
+        if (E.Valid && Interface->parent()) {
+            E.Parent = NameOf(Interface->parent());
+            E.IndexInParent = Interface->parent()->indexOfChild(Interface);
+        }
+        if (E.Valid)
+            E.Now = Interface->state();
+        Entries.push_back(E);
+    }
+    std::vector<bool> Taken(const TControl* Control, bool CheckedState) const {
+        std::vector<bool> States;
+        for (const Entry& E : Of(Control, QAccessible::StateChanged))
+            if (CheckedState ? bool(E.Changed.checked) : bool(E.Changed.pressed))
+                States.push_back(CheckedState ? bool(E.Now.checked) : bool(E.Now.pressed));
+        return States;
+    }
+};
+
+TEST_F(Accessibility, AClickAnnouncesThePressAndTheCheckMovingBetweenButtons) {
+    const std::vector<TDemoChild*> Children = OpenChildrenABC();
+    ASSERT_EQ(Children.size(), 3u);
+    THZTaskButton* A = Bar()->Buttons(0);
+    THZTaskButton* C = Bar()->Buttons(2);
+    AnnouncementLog Log;
+
+    MousePress(A);
+    EXPECT_EQ(Log.Pressed(A), std::vector<bool>{true});
+    EXPECT_TRUE(Log.Checked(A).empty());
+    MouseRelease(A);
+    EXPECT_EQ(Log.Pressed(A), (std::vector<bool>{true, false}));
+    EXPECT_EQ(Log.Checked(A), std::vector<bool>{true});
+    EXPECT_EQ(Log.Checked(C), std::vector<bool>{false});
+    EXPECT_TRUE(Log.Of(Bar()->Buttons(1), QAccessible::StateChanged).empty());
+
+    // A click on a button that is down changes nothing that is checked.
+    MouseClick(A);
+    EXPECT_EQ(Log.Checked(A), std::vector<bool>{true});
+}
+
+TEST_F(Accessibility, CaptionsOfButtonsAndLabelsAnnounceNewNames) {
+    AnnouncementLog Log;
+    DemoMain->NewChildABtn->SetCaption("&Another && more");
+    EXPECT_EQ(Log.Of(DemoMain->NewChildABtn, QAccessible::NameChanged).size(), 1u);
+    EXPECT_EQ(NameOf(Accessible(DemoMain->NewChildABtn)), "Another & more");
+
+    // The field is named by the label, so it is renamed with it.
+    DemoMain->Label1->SetCaption("&Width:");
+    EXPECT_EQ(Log.Of(DemoMain->Label1, QAccessible::NameChanged).size(), 1u);
+    EXPECT_EQ(std::count_if(Log.Entries.begin(), Log.Entries.end(),
+                            [](const AnnouncementLog::Entry& E) {
+                                return E.Object == WidthField() &&
+                                       E.Type == QAccessible::NameChanged;
+                            }),
+              1);
+    EXPECT_EQ(NameOf(Accessible(WidthField())), "Width:");
+}
+
+TEST_F(Accessibility, ButtonsComingAndGoingAreAnnouncedWhereTheyStandOnTheBar) {
+    AnnouncementLog Log;
+    const std::vector<TDemoChild*> Children = OpenChildrenABC();
+    ASSERT_EQ(Children.size(), 3u);
+    for (int K = 0; K < 3; ++K) {
+        const auto Created = Log.Of(Bar()->Buttons(K), QAccessible::ObjectCreated);
+        ASSERT_EQ(Created.size(), 1u) << K;
+        EXPECT_EQ(Created[0].Parent, "Task bar");
+        EXPECT_EQ(Created[0].IndexInParent, K);
+    }
+
+    QWidget* Gone = Bar()->Buttons(1)->Widget();
+    Children[1]->WindowWidget()->close();
+    ASSERT_EQ(Bar()->ButtonCount(), 2);
+    std::vector<AnnouncementLog::Entry> Destroyed;
+    for (const AnnouncementLog::Entry& E : Log.Entries)
+        if (E.Object == Gone && E.Type == QAccessible::ObjectDestroyed)
+            Destroyed.push_back(E);
+    ASSERT_EQ(Destroyed.size(), 1u);
+    EXPECT_TRUE(Destroyed[0].Valid) << "announced while it could still tell where it stood";
+    EXPECT_EQ(Destroyed[0].Parent, "Task bar");
+    EXPECT_EQ(ChildNames(Accessible(Bar())), (std::vector<std::string>{"Child A", "Child C"}));
+
+    // The program ends with its buttons on the bar; nothing is announced of half-gone controls.
+    ASSERT_TRUE(WaitFor([] { return DemoMain->MDIChildCount() == 2; }));
 }
 
 } // namespace

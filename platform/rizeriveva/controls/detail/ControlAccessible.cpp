@@ -62,12 +62,27 @@ QAccessibleInterface* AccessibleOf(const TControl* Control) {
 }
 
 namespace {
+AnnouncementObserver& Observer() {
+    static AnnouncementObserver Current;
+    return Current;
+}
+
 // Nobody listens, or the program is on its way out with half its widgets gone: an event would
 // only make interfaces that nobody reads.
 bool Listened() {
-    return QAccessible::isActive() && !QCoreApplication::closingDown();
+    return (QAccessible::isActive() || Observer()) && !QCoreApplication::closingDown();
+}
+
+void Send(QAccessibleEvent& Note) {
+    if (Observer())
+        Observer()(Note);
+    QAccessible::updateAccessibility(&Note);
 }
 } // namespace
+
+void SetAnnouncementObserver(AnnouncementObserver Value) {
+    Observer() = std::move(Value);
+}
 
 void RenewAccessible(QWidget* Widget) {
     // Nothing asks for interfaces early unless assistive tools listen.
@@ -82,14 +97,14 @@ void Announce(const TControl& Control, QAccessible::Event Event) {
     if (!Listened())
         return;
     QAccessibleEvent Note(AccessibleWidgetOf(Control), Event);
-    QAccessible::updateAccessibility(&Note);
+    Send(Note);
 }
 
 void AnnounceState(const TControl& Control, const QAccessible::State& Changed) {
     if (!Listened())
         return;
     QAccessibleStateChangeEvent Note(AccessibleWidgetOf(Control), Changed);
-    QAccessible::updateAccessibility(&Note);
+    Send(Note);
 }
 
 void SetAccessibleLabel(const TControl* Target, const TControl* Label) {

@@ -9,6 +9,8 @@
 #include <QAccessibleWidget>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace rizeriveva {
@@ -35,6 +37,11 @@ void RenewAccessible(QWidget* Widget);
 // Tells assistive tools, if any listen, of Event on Control's widget.
 void Announce(const TControl& Control, QAccessible::Event Event);
 void AnnounceState(const TControl& Control, const QAccessible::State& Changed);
+
+// Sees every event the layer announces, before Qt does, and makes the layer announce them
+// although no platform tool listens (Qt passes nothing on then). For in-process tools and tests.
+using AnnouncementObserver = std::function<void(QAccessibleEvent&)>;
+void SetAnnouncementObserver(AnnouncementObserver Value);
 
 // Label names Target; a null Label takes Target's label away, if Label is still the one.
 void SetAccessibleLabel(const TControl* Target, const TControl* Label);
