@@ -50,6 +50,9 @@ public:
     THZTaskButton* Buttons(int Index) const;
     std::int32_t ImageIndexes(int Index) const;
 
+    // A named group whose children are the task buttons, in slot order.
+    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
+
 protected:
     void Resize() override;
     // Drops the buttons of a window and the image lists that are destroyed behind our back.

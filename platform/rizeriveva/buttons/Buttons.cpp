@@ -1,5 +1,6 @@
 #include <rizeriveva/buttons/Buttons.h>
 
+#include <rizeriveva/buttons/detail/SpeedButtonAccessible.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
@@ -19,15 +20,7 @@ namespace rizeriveva {
 
 namespace {
 
-QString MnemonicFree(const QString& Caption) {
-    QString Text;
-    for (qsizetype I = 0; I < Caption.size(); ++I) {
-        if (Caption[I] == u'&' && I + 1 < Caption.size())
-            ++I;
-        Text += Caption[I];
-    }
-    return Text;
-}
+using detail::MnemonicFree;
 
 class SpeedButtonWidget : public QWidget {
 public:
@@ -174,7 +167,22 @@ TSpeedButton::TSpeedButton(TComponent* AOwner)
 }
 
 TSpeedButton::~TSpeedButton() {
+    // While the button is still whole and on its parent, so that its interface can tell where
+    // it stood.
+    if (Parent())
+        detail::Announce(*this, QAccessible::ObjectDestroyed);
     Destroying();
+}
+
+void TSpeedButton::SetParent(TWinControl* AParent) {
+    const bool Placed = !Parent() && AParent;
+    TGraphicControl::SetParent(AParent);
+    if (Placed && Parent() == AParent)
+        detail::Announce(*this, QAccessible::ObjectCreated);
+}
+
+QAccessibleInterface* TSpeedButton::CreateAccessible(QWidget* Target) {
+    return Target == Widget() ? new detail::SpeedButtonAccessible(Target) : nullptr;
 }
 
 TSpeedButtonLook TSpeedButton::Look() const {
@@ -182,10 +190,21 @@ TSpeedButtonLook TSpeedButton::Look() const {
 }
 
 void TSpeedButton::SetState(TButtonState Value) {
-    if (Value == FState)
-        return;
-    FState = Value;
-    WidgetOf(*this).GlyphChanged(); // the picture may change with the state
+    if (Value != FState) {
+        FState = Value;
+        WidgetOf(*this).GlyphChanged(); // the picture may change with the state
+    }
+    AnnounceState(); // Down changes only together with the state
+}
+
+void TSpeedButton::AnnounceState() {
+    QAccessible::State Changed;
+    Changed.pressed = FAnnouncedPressed != (FState == bsDown);
+    Changed.checked = FAnnouncedDown != FDown;
+    FAnnouncedPressed = FState == bsDown;
+    FAnnouncedDown = FDown;
+    if (Changed.pressed || Changed.checked)
+        detail::AnnounceState(*this, Changed);
 }
 
 void TSpeedButton::SetGroupIndex(int Value) {
@@ -288,6 +307,7 @@ void TSpeedButton::EnabledChanged() {
 void TSpeedButton::TextChanged() {
     UpdateAccelerator();
     Invalidate();
+    detail::Announce(*this, QAccessible::NameChanged);
 }
 
 void TSpeedButton::UpdateAccelerator() {
@@ -306,6 +326,15 @@ void TSpeedButton::UpdateAccelerator() {
 
 void TSpeedButton::Click() {
     TGraphicControl::Click();
+}
+
+void TSpeedButton::Push() {
+    if (!Enabled())
+        return;
+    if (FGroupIndex != 0)
+        SetDown(!FDown); // refused for a down button unless the group allows all up
+    Repaint();
+    Click(); // last: it may destroy this button
 }
 
 void TSpeedButton::CMMouseEnter(TControl* Source) {

@@ -39,6 +39,9 @@ public:
     void SetSpacing(int Value);
 
     void Click() override;
+    // What a click of the mouse does once released inside: a button of a group goes down (or
+    // up, where the group allows it), then Click. Assistive tools press buttons this way.
+    void Push();
     void CMMouseEnter(TControl* Source) override;
     void CMMouseLeave(TControl* Source) override;
     void CMButtonPressed(int GroupIndex, TControl* Sender) override;
@@ -54,6 +57,9 @@ public:
     void MouseMove(int X, int Y);
     void MouseUp(int X, int Y);
 
+    void SetParent(TWinControl* AParent) override;
+    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
+
 protected:
     void TextChanged() override;
     void EnabledChanged() override;
@@ -61,6 +67,8 @@ protected:
 private:
     bool Inside(int X, int Y) const { return X >= 0 && X < Width() && Y >= 0 && Y < Height(); }
     void SetState(TButtonState Value);
+    // Tells assistive tools of a change of the pressed or the checked (down) state.
+    void AnnounceState();
     void UpdateExclusive();
     void UpdateAccelerator();
 
@@ -77,6 +85,8 @@ private:
     TButtonState FState = bsUp;
     bool FMouseInControl = false;
     bool FDragging = false;
+    bool FAnnouncedPressed = false;
+    bool FAnnouncedDown = false;
 };
 
 namespace detail {

@@ -1,6 +1,7 @@
 #include <rizeriveva/controls/Controls.h>
 
 #include <rizeriveva/controls/detail/ApplicationLook.h>
+#include <rizeriveva/controls/detail/ControlAccessible.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
@@ -31,6 +32,7 @@ TControl::TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget)
     detail::RegisterWidget(FWidget.get(), this);
     // The watcher tells every control when the application's palette or font changes.
     detail::ApplicationLook::Install();
+    detail::InstallAccessibleFactory();
     FWidget->hide();
     ApplyFont();
     FFont->OnChange = [this](TObject*) {
@@ -44,6 +46,7 @@ TControl::TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget)
 TControl::~TControl() {
     Destroying();
     detail::ControlDestroyed(this);
+    detail::ForgetAccessibleLabels(this);
     if (FParent)
         FParent->RemoveControl(this);
     detail::UnregisterWidget(FWidget.get());

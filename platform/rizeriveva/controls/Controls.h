@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QAccessibleInterface;
 class QWidget;
 
 namespace rizeriveva {
@@ -104,6 +105,11 @@ public:
     // The Qt widget that shows this control. Layer-internal.
     QWidget* Widget() const { return FWidget.get(); }
     static TControl* FromWidget(const QWidget* Widget);
+    // What assistive tools see of Target, this control's widget or one inside it; null leaves
+    // Target to Qt. Layer-internal: Qt owns what it returns.
+    virtual QAccessibleInterface* CreateAccessible([[maybe_unused]] QWidget* Target) {
+        return nullptr;
+    }
     // The application's palette or font changed: system colours and the default font show
     // anew. Layer-internal.
     void ApplicationLookChanged();

@@ -1,5 +1,6 @@
 #include <rizeriveva/stdctrls/ComCtrls.h>
 
+#include <rizeriveva/controls/detail/ControlAccessible.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
 
@@ -83,6 +84,11 @@ void TStatusBar::SetSizeGrip(bool Value) {
 void TStatusBar::SetParent(TWinControl* AParent) {
     TWinControl::SetParent(AParent);
     UpdateSizeGrip();
+}
+
+QAccessibleInterface* TStatusBar::CreateAccessible(QWidget* Target) {
+    return Target == Widget() ? new detail::CaptionedAccessible(Target, QAccessible::StatusBar)
+                              : nullptr;
 }
 
 void TStatusBar::UpdateSizeGrip() {

@@ -21,6 +21,7 @@ public:
     void SetSizeGrip(bool Value);
 
     void SetParent(TWinControl* AParent) override;
+    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
 
 private:
     void UpdateSizeGrip();

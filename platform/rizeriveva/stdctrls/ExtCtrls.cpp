@@ -1,5 +1,6 @@
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
+#include <rizeriveva/controls/detail/ControlAccessible.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
 
@@ -54,6 +55,11 @@ TCustomPanel::TCustomPanel(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<PanelWidget>(*this)) {
     Widget()->setFocusPolicy(Qt::NoFocus);
     SetBounds(0, 0, 185, 41);
+}
+
+QAccessibleInterface* TCustomPanel::CreateAccessible(QWidget* Target) {
+    return Target == Widget() ? new detail::CaptionedAccessible(Target, QAccessible::Pane)
+                              : nullptr;
 }
 
 TRect TCustomPanel::AdjustClientRect() const {

@@ -5,6 +5,7 @@
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
 #include <rizeriveva/stdctrls/detail/SpinTextField.h>
+#include <rizeriveva/stdctrls/detail/StdCtrlsAccessible.h>
 
 #include <QWidget>
 
@@ -70,6 +71,9 @@ TSpinEdit::TSpinEdit(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<
     // The field and its editor take the palette from the spin edit's widget.
     SetColorRoles(TColorRoles::TextField);
     SetColor(clWindow);
+    // The field came before this control could name it; events it raised then made Qt's
+    // interface for it.
+    detail::RenewAccessible(&Field);
 }
 
 TSpinEdit::~TSpinEdit() {
@@ -119,6 +123,11 @@ int TSpinEdit::Value() const {
 
 void TSpinEdit::SetValue(int Value) {
     FieldOf(*this).setValue(Value); // last: the change handler may destroy this control
+}
+
+QAccessibleInterface* TSpinEdit::CreateAccessible(QWidget* Target) {
+    // The field takes the focus and the label's name; its holder stays Qt's plain widget.
+    return Target == &FieldOf(*this) ? new detail::SpinFieldAccessible(Target) : nullptr;
 }
 
 namespace {

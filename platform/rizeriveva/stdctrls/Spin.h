@@ -23,6 +23,8 @@ public:
     int Value() const;
     void SetValue(int Value);
 
+    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
+
     TNotifyEvent OnChange;
 
 protected:

@@ -1,8 +1,10 @@
 #include <rizeriveva/stdctrls/StdCtrls.h>
 
+#include <rizeriveva/controls/detail/ControlAccessible.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
+#include <rizeriveva/stdctrls/detail/StdCtrlsAccessible.h>
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -206,6 +208,7 @@ void TLabel::SetShowAccelChar(bool Value) {
     FShowAccelChar = Value;
     AdjustBounds();
     Invalidate();
+    AnnounceNames();
 }
 
 void TLabel::SetAlignment(TAlignment Value) {
@@ -213,6 +216,38 @@ void TLabel::SetAlignment(TAlignment Value) {
         return;
     FAlignment = Value;
     Invalidate();
+}
+
+void TLabel::SetFocusControl(TWinControl* Value) {
+    if (Value == FFocusControl)
+        return;
+    // The old control's link stays: the platform keeps one link for both directions, and
+    // Notification tells a stale one by identity.
+    if (FFocusControl)
+        detail::ClearAccessibleLabel(FFocusControl, this);
+    FFocusControl = Value;
+    if (Value) {
+        Value->FreeNotification(this);
+        detail::SetAccessibleLabel(Value, this);
+        detail::Announce(*Value, QAccessible::NameChanged);
+    }
+}
+
+void TLabel::Notification(TComponent* AComponent, TOperation Operation) {
+    TGraphicControl::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent && AComponent == FFocusControl &&
+        AComponent->IsDestroying())
+        FFocusControl = nullptr;
+}
+
+QAccessibleInterface* TLabel::CreateAccessible(QWidget* Target) {
+    return Target == Widget() ? new detail::LabelAccessible(Target) : nullptr;
+}
+
+void TLabel::AnnounceNames() const {
+    detail::Announce(*this, QAccessible::NameChanged);
+    if (FFocusControl)
+        detail::Announce(*FFocusControl, QAccessible::NameChanged);
 }
 
 void TLabel::Loaded() {
@@ -223,6 +258,7 @@ void TLabel::Loaded() {
 void TLabel::TextChanged() {
     TGraphicControl::TextChanged();
     AdjustBounds();
+    AnnounceNames();
 }
 
 void TLabel::FontChanged() {
@@ -408,6 +444,8 @@ const auto LabelRegistered =
         .Default(taLeftJustify)
         .Property("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize)
         .Default(true)
+        .Property("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl)
+        .Default(static_cast<TWinControl*>(nullptr))
         .Property("ParentColor", &TLabel::ParentColor, &TLabel::SetParentColor)
         .Default(true)
         .Property("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar)

@@ -56,19 +56,27 @@ public:
     void SetShowAccelChar(bool Value);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
+    // The control this label names for assistive tools; cleared when that control goes.
+    TWinControl* FocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* Value);
+
+    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
 
 protected:
     void Loaded() override;
     void TextChanged() override;
     void FontChanged() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     void AdjustBounds();
+    void AnnounceNames() const;
 
     bool FAutoSize = true;
     bool FTransparent = false;
     bool FShowAccelChar = true;
     TAlignment FAlignment = taLeftJustify;
+    TWinControl* FFocusControl = nullptr;
 };
 
 // A box with a caption to its right. Every change of State, by a click, the space bar or

@@ -1,0 +1,53 @@
+#include <rizeriveva/buttons/detail/SpeedButtonAccessible.h>
+
+#include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/core/detail/EventBoundary.h>
+
+#include <QKeySequence>
+
+namespace rizeriveva::detail {
+
+SpeedButtonAccessible::SpeedButtonAccessible(QWidget* Widget)
+    : ControlAccessible(Widget, QAccessible::PushButton) {
+}
+
+QString SpeedButtonAccessible::OwnName() const {
+    const TSpeedButton* Button = ControlAs<TSpeedButton>();
+    return Button ? MnemonicFree(Button->Caption()) : QString();
+}
+
+QAccessible::State SpeedButtonAccessible::state() const {
+    QAccessible::State State = ControlAccessible::state();
+    if (const TSpeedButton* Button = ControlAs<TSpeedButton>()) {
+        State.checkable = Button->GroupIndex() != 0;
+        State.checked = Button->Down();
+        State.pressed = Button->State() == bsDown;
+        State.disabled = !Button->Enabled();
+    }
+    return State;
+}
+
+QStringList SpeedButtonAccessible::actionNames() const {
+    const TSpeedButton* Button = ControlAs<TSpeedButton>();
+    if (!Button || !Button->Enabled())
+        return {};
+    return {pressAction()};
+}
+
+void SpeedButtonAccessible::doAction(const QString& ActionName) {
+    TSpeedButton* Button = ControlAs<TSpeedButton>();
+    if (ActionName != pressAction() || !Button)
+        return;
+    // The click may destroy the button and with it this interface: nothing of it after this.
+    Guarded([Button] { Button->Push(); });
+}
+
+QStringList SpeedButtonAccessible::keyBindingsForAction(const QString& ActionName) const {
+    const TSpeedButton* Button = ControlAs<TSpeedButton>();
+    if (ActionName != pressAction() || !Button)
+        return {};
+    const QKeySequence Key = QKeySequence::mnemonic(QString::fromStdString(Button->Caption()));
+    return Key.isEmpty() ? QStringList() : QStringList{Key.toString(QKeySequence::NativeText)};
+}
+
+} // namespace rizeriveva::detail

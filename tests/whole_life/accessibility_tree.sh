@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A screen reader's view of the real program over the desktop accessibility bus: the task bar
+# lists the open windows by caption with the active window's button checked, the width field is
+# named by its label and related to it, and a click on another task button moves the check.
+# Runs on a session bus of its own, on which the accessibility bus starts before the program.
+if [ -z "${RIZ_OWN_SESSION_BUS:-}" ]; then
+    export XDG_RUNTIME_DIR=$WORK/runtime # the accessibility bus puts its socket there
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
+    RIZ_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+
+TREE=
+TREE_NUMBER=0
+
+# Reads the program's accessibility tree into $TREE, keeping a copy in $WORK.
+read_tree() {
+    TREE_NUMBER=$((TREE_NUMBER + 1))
+    TREE=$(/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" demo_app 2>"$WORK/atspi.err")
+    printf '%s\n' "$TREE" >"$WORK/tree-$TREE_NUMBER.txt"
+    [ -n "$TREE" ]
+}
+
+# The objects directly under the first one whose line matches PATTERN, their indentation cut.
+children_of() {
+    awk -v pattern="$1" '
+        !found && $0 ~ pattern { found = 1; match($0, /^ */); depth = RLENGTH; next }
+        found { match($0, /^ */); if (RLENGTH <= depth) exit; if (RLENGTH == depth + 2) print substr($0, RLENGTH + 1) }
+    ' <<<"$TREE"
+}
+
+# tree_shows_bar DOWN: the bar holds the three children's buttons in order, only DOWN checked.
+# Whether a button is checkable at all is left out: not every bridge of Qt's passes that on.
+tree_shows_bar() {
+    local expected="" caption flags
+    for caption in "Child A" "Child B" "Child C"; do
+        flags=
+        [ "$caption" = "$1" ] && flags=" [checked]"
+        expected+="push button \"$caption\"$flags actions=Press"$'\n'
+    done
+    [ "$(children_of '^ *panel "Task bar"' | sed -E 's/checkable,?//; s/ \[\]//')"$'\n' = "$expected" ]
+}
+
+# wait_for_tree DESCRIPTION COMMAND...: reads the tree until the command agrees; fails after 20 s
+# with the tree last read.
+wait_for_tree() {
+    local description=$1 i
+    shift
+    for ((i = 0; i < 40; i++)); do
+        read_tree && "$@" && return 0
+        sleep 0.5
+    done
+    fail "$description; the tree last read:
+$TREE
+$(cat "$WORK/atspi.err")"
+}
+
+field_is_labelled() {
+    grep -qF 'spin button "Task Button Width:" ' <<<"$TREE" &&
+        grep -qF 'labelled-by=label "Task Button Width:"' <<<"$TREE" &&
+        grep -qF 'label "Task Button Width:" label-for=spin button "Task Button Width:"' <<<"$TREE"
+}
+
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null || fail "the accessibility bus did not start"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_app
+wait_for_tree "demo_app did not show on the accessibility bus" true
+field_is_labelled || fail "the width field is not named by its label:
+$TREE"
+
+open_children A B C
+wait_for_tree "the task bar does not list the three children with C's button checked" \
+    tree_shows_bar "Child C"
+field_is_labelled || fail "the width field lost its label:
+$TREE"
+echo "the tree with three children open:"
+echo "$TREE"
+
+click_task_button 0
+wait_for_tree "after a click on A's task button the bar does not show A's button checked" \
+    tree_shows_bar "Child A"
+echo "the tree after a click on A's task button:"
+echo "$TREE"
