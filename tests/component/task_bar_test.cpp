@@ -1,5 +1,11 @@
 #include "task_bar_fixture.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+#include <map>
 #include <ostream>
 #include <vector>
 
@@ -232,6 +238,59 @@ TEST_F(TaskBarButtonsTest, AppearanceSettingsReachEveryButtonAndLaterOnes) {
     for (int K = 0; K < 3; ++K) {
         EXPECT_TRUE(Bar->Buttons(K)->Flat());
         EXPECT_TRUE(Bar->Buttons(K)->UseHotGlyph());
+    }
+}
+
+// Counts the moves and resizes that Qt delivers to the widgets it watches.
+class TGeometryEvents : public QObject {
+public:
+    void Watch(QWidget* Widget) { Widget->installEventFilter(this); }
+    std::map<QObject*, int> Moves;
+    std::map<QObject*, int> Resizes;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Move)
+            ++Moves[Watched];
+        if (Event->type() == QEvent::Resize)
+            ++Resizes[Watched];
+        return false;
+    }
+};
+
+// Each button gets its width and then its left edge, and Qt hears of both at once: one move
+// and one resize per button and arrangement, to where the button now stands.
+TEST_F(TaskBarButtonsTest, AnArrangementMovesAndResizesEachButtonsWidgetOnce) {
+    AddWindows(5);
+    ProcessEvents();
+    TGeometryEvents Events;
+    for (int K = 0; K < Bar->ButtonCount(); ++K)
+        Events.Watch(Bar->Buttons(K)->Widget());
+    const struct {
+        const char* What;
+        std::function<void()> Arrange;
+    } Arrangements[] = {
+        {"a new button width",
+         [&] {
+             Bar->SetButtonWidth(90);
+         }},
+        {"a narrower bar",
+         [&] {
+             SetHostClientWidth(300);
+         }},
+    };
+    for (const auto& A : Arrangements) {
+        SCOPED_TRACE(A.What);
+        Events.Moves.clear();
+        Events.Resizes.clear();
+        A.Arrange();
+        for (int K = 1; K < Bar->ButtonCount(); ++K) {
+            QWidget* Widget = Bar->Buttons(K)->Widget();
+            EXPECT_EQ(Events.Moves[Widget], 1) << "button " << K;
+            EXPECT_EQ(Events.Resizes[Widget], 1) << "button " << K;
+            EXPECT_EQ(Widget->geometry(),
+                      QRect(Bar->Buttons(K)->Left(), 0, Bar->Buttons(K)->Width(), Bar->Height()));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <rizeriveva/registry/Registry.h>
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 
@@ -34,6 +35,32 @@ TEST_F(FormActivation, FirstShowActivatesANewChildOnceAfterItsConstruction) {
     EXPECT_TRUE(B->Active());
     EXPECT_FALSE(A->Active());
     EXPECT_TRUE(B->Showing());
+}
+
+// A new child's frame shows once, already where the child is placed, inside the main form: it
+// never shows elsewhere first (which the user would see move) nor as a window of its own.
+TEST_F(FormActivation, ANewChildsFrameFirstShowsWhereItIsPlaced) {
+    struct ShowWatch : QObject {
+        std::vector<QPoint> Shown;
+        bool OwnWindow = false;
+        bool eventFilter(QObject* Watched, QEvent* Event) override {
+            if (Event->type() == QEvent::Show && qobject_cast<QMdiSubWindow*>(Watched)) {
+                auto* Frame = static_cast<QWidget*>(Watched);
+                Shown.push_back(Frame->pos());
+                OwnWindow = OwnWindow || Frame->isWindow() || Frame->internalWinId();
+            }
+            return false;
+        }
+    } Watch;
+    qApp->installEventFilter(&Watch);
+    NewChild("A");
+    TTestChild* B = NewChild("B");
+    ProcessEvents();
+    qApp->removeEventFilter(&Watch);
+    ASSERT_EQ(Watch.Shown.size(), 2u);
+    EXPECT_EQ(Watch.Shown.back(), B->WindowWidget()->pos());
+    EXPECT_EQ(Watch.Shown.back(), QPoint(B->Left(), B->Top()));
+    EXPECT_FALSE(Watch.OwnWindow);
 }
 
 // Read from a layout, and shows itself in its constructor's body, as a window that the windowing

@@ -66,6 +66,7 @@ void RIZErivEva::AddButton(TCustomForm* AForm, const String& ACaption, std::int3
     ++FButtonCount;
     AForm->FreeNotification(this);
     Button->SetParent(this);
+    const TChildGeometryBatch Batch(*this);
     ArrangeButtons();
     Button->SetHeight(Height());
 }
@@ -119,6 +120,8 @@ void RIZErivEva::PressButton(TCustomForm* AForm) {
 }
 
 void RIZErivEva::ArrangeButtons() {
+    // Every button gets its width and then its left edge; Qt hears of both at once.
+    const TChildGeometryBatch Batch(*this);
     FNextLeft = 0;
     std::int32_t W = FButtonWidth;
     if (FButtonCount > 0 && std::int64_t{W} * FButtonCount > Width())
@@ -136,8 +139,11 @@ void RIZErivEva::FitButtonHeights() {
 }
 
 void RIZErivEva::Resize() {
-    ArrangeButtons();
-    FitButtonHeights();
+    {
+        const TChildGeometryBatch Batch(*this);
+        ArrangeButtons();
+        FitButtonHeights();
+    }
     TPanel::Resize();
 }
 

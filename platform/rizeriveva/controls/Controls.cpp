@@ -64,7 +64,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
-    UpdateWidgetGeometry();
+    PushWidgetGeometry();
     if (FAlign != alNone)
         RequestAlign();
     else if (FParent)
@@ -73,6 +73,17 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 
 void TControl::UpdateWidgetGeometry() {
     FWidget->setGeometry(detail::WidgetGeometry(FLeft, FTop, FWidth, FHeight));
+}
+
+void TControl::PushWidgetGeometry() {
+    if (!FParent || FParent->FGeometryBatches == 0) {
+        UpdateWidgetGeometry();
+        return;
+    }
+    if (!FGeometryPending) {
+        FGeometryPending = true;
+        FParent->FGeometryPending.push_back(this);
+    }
 }
 
 void TControl::SetParent(TWinControl* AParent) {
@@ -377,6 +388,11 @@ void TWinControl::InsertControl(TControl* AControl) {
 
 void TWinControl::RemoveControl(TControl* AControl) {
     EraseFromBack(FControls, AControl);
+    if (AControl->FGeometryPending) {
+        // A new parent puts its bounds on its widget as it takes it in.
+        std::erase(FGeometryPending, AControl);
+        AControl->FGeometryPending = false;
+    }
     if (auto* Windowed = dynamic_cast<TWinControl*>(AControl)) {
         EraseFromBack(FTabList, Windowed);
         Windowed->DestroyHandle();
@@ -392,6 +408,23 @@ void TWinControl::RemoveControl(TControl* AControl) {
         Realign();
     else
         UnalignedControlChanged();
+}
+
+TWinControl::TChildGeometryBatch::TChildGeometryBatch(TWinControl& Parent)
+    : FParent(Parent), FWatch(&Parent) {
+    ++FParent.FGeometryBatches;
+}
+
+TWinControl::TChildGeometryBatch::~TChildGeometryBatch() {
+    if (FWatch.Gone() || --FParent.FGeometryBatches > 0)
+        return;
+    // Taken first: a child's resize may start another batch on this parent.
+    const std::vector<TControl*> Pending = std::move(FParent.FGeometryPending);
+    FParent.FGeometryPending.clear();
+    for (TControl* Child : Pending)
+        Child->FGeometryPending = false;
+    for (TControl* Child : Pending)
+        Child->UpdateWidgetGeometry();
 }
 
 void TWinControl::HandleNeeded() {

@@ -2,6 +2,7 @@
 
 // Controls: bounds, parents, alignment, fonts and colours; windowed and graphic controls.
 
+#include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/graphics/Graphics.h>
 #include <rizeriveva/registry/NameTables.h>
 #include <rizeriveva/registry/RegistrationsLink.h>
@@ -130,6 +131,8 @@ protected:
     virtual void EnabledChanged();
     // Puts the stored bounds on the widget.
     virtual void UpdateWidgetGeometry();
+    // Puts them there now, or at the end of the parent's geometry batch.
+    void PushWidgetGeometry();
     void RequestAlign();
     // Says where the widget shows Color and Font.Color, and shows them there.
     void SetColorRoles(TColorRoles Value);
@@ -168,6 +171,7 @@ private:
     bool FParentShowHint = true;
     String FHint;
     bool FAdoptingParentFont = false;
+    bool FGeometryPending = false; // waits for the end of the parent's geometry batch
     TColorRoles FColorRoles = TColorRoles::Painted;
     std::unique_ptr<QWidget> FWidget;
 };
@@ -213,6 +217,22 @@ public:
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
+    // While one lives, the child controls keep their new bounds to themselves (every value and
+    // notification as usual) and push them to their widgets at its end, each changed child once:
+    // an arrangement that gives every child a width and then a left edge moves and resizes each
+    // widget once. Batches nest; the outermost one pushes.
+    class TChildGeometryBatch {
+    public:
+        explicit TChildGeometryBatch(TWinControl& Parent);
+        ~TChildGeometryBatch();
+        TChildGeometryBatch(const TChildGeometryBatch&) = delete;
+        TChildGeometryBatch& operator=(const TChildGeometryBatch&) = delete;
+
+    private:
+        TWinControl& FParent;
+        TComponentWatch FWatch; // a handler reached meanwhile may destroy the parent
+    };
+
 protected:
     TWinControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget);
 
@@ -240,6 +260,8 @@ private:
 
     std::vector<TControl*> FControls; // in z-order, oldest at the bottom
     std::vector<TWinControl*> FTabList;
+    int FGeometryBatches = 0;
+    std::vector<TControl*> FGeometryPending; // children waiting for the batch's end
     bool FHandleAllocated = false;
     bool FTabStop = false;
     int FAlignDisabled = 0;

@@ -7,12 +7,17 @@ namespace rizeriveva {
 
 namespace {
 
-// From the back: components go the newest first, so the one sought is nearly always there, and
-// emptying a list of thousands stays linear.
+// From the back: components go the newest first and the links made last (a guard's, say) are
+// the first to be undone, so the one sought is nearly always there, and emptying a list of
+// thousands stays linear.
 void EraseOne(std::vector<TComponent*>& List, TComponent* Item) {
     auto It = std::find(List.rbegin(), List.rend(), Item);
     if (It != List.rend())
         List.erase(std::next(It).base());
+}
+
+bool Holds(const std::vector<TComponent*>& List, const TComponent* Item) {
+    return std::find(List.begin(), List.end(), Item) != List.end();
 }
 
 } // namespace
@@ -53,12 +58,15 @@ void TComponent::SetName(const String& NewName) {
 void TComponent::FreeNotification(TComponent* AComponent) {
     if (!AComponent || AComponent == this)
         return;
-    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
-        FFreeNotifies.push_back(AComponent);
-    // Both sides keep the link so that whichever dies first can undo it.
-    if (std::find(AComponent->FFreeNotifies.begin(), AComponent->FFreeNotifies.end(), this) ==
-        AComponent->FFreeNotifies.end())
-        AComponent->FFreeNotifies.push_back(this);
+    // Both sides keep the link so that whichever dies first can undo it; so the shorter list
+    // tells whether it is there already (a window linked with a crowded task bar, say).
+    const bool Linked = FFreeNotifies.size() <= AComponent->FFreeNotifies.size()
+                            ? Holds(FFreeNotifies, AComponent)
+                            : Holds(AComponent->FFreeNotifies, this);
+    if (Linked)
+        return;
+    FFreeNotifies.push_back(AComponent);
+    AComponent->FFreeNotifies.push_back(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {

@@ -23,6 +23,13 @@ public:
             FWatched->FreeNotification(this);
     }
 
+    // The watched component is not told of the watch's end: nobody holds the watch, and the
+    // news would travel through everything the watched component owns.
+    ~TComponentWatch() override {
+        if (FWatched)
+            FWatched->RemoveFreeNotification(this);
+    }
+
     bool Gone() const { return FWatched == nullptr; }
 
 protected:

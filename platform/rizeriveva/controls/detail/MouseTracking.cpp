@@ -12,6 +12,21 @@
 
 namespace rizeriveva::detail {
 
+namespace {
+
+// The widget at GlobalPos within Window, found as Qt finds the receiver of a mouse event there;
+// null outside the window. The windowing system is not asked: it would cost a round trip to
+// the display server on every move.
+QWidget* WidgetAt(QWidget* Window, QPoint GlobalPos) {
+    const QPoint Local = Window->mapFromGlobal(GlobalPos);
+    if (!Window->rect().contains(Local))
+        return nullptr;
+    QWidget* Child = Window->childAt(Local);
+    return Child ? Child : Window;
+}
+
+} // namespace
+
 void MouseTracking::Install() {
     ApplicationWide<MouseTracking>::Get();
 }
@@ -48,9 +63,13 @@ TControl* MouseTracking::CaptureControl() {
 
 void MouseTracking::UpdateMouseControl() {
     MouseTracking* Self = ApplicationWide<MouseTracking>::Get();
-    if (!Self || !Self->FHaveMousePos)
+    if (!Self || !Self->FLastMouseWindow)
         return;
-    Self->MouseNowOver(ControlOf(QApplication::widgetAt(Self->FLastMousePos)));
+    Self->MouseNowOver(Self->ControlUnderMouse());
+}
+
+TControl* MouseTracking::ControlUnderMouse() const {
+    return FLastMouseWindow ? ControlOf(WidgetAt(FLastMouseWindow, FLastMousePos)) : nullptr;
 }
 
 void MouseTracking::MouseNowOver(TControl* Target) {
@@ -69,24 +88,33 @@ void MouseTracking::MouseNowOver(TControl* Target) {
         Target->CMMouseEnter(Target);
 }
 
-void MouseTracking::MouseSeenAt(QPoint GlobalPos) {
+void MouseTracking::MouseSeenAt(QObject* Receiver, QPoint GlobalPos) {
     FLastMousePos = GlobalPos;
-    FHaveMousePos = true;
+    // Mouse events and enters reach the widget under the mouse or, during a press, the
+    // pressed one; either way the mouse is judged within that widget's window.
+    FLastMouseWindow = static_cast<QWidget*>(Receiver)->window();
 }
 
 bool MouseTracking::eventFilter(QObject* Watched, QEvent* Event) {
     Guarded([&] {
+        // The same events reach the window's QWindow first; the widgets' copies tell more.
+        const bool ToWidget = Watched->isWidgetType();
         switch (Event->type()) {
         case QEvent::MouseMove:
-            MouseSeenAt(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
-            MouseNowOver(ControlOf(QApplication::widgetAt(FLastMousePos)));
+            if (!ToWidget)
+                break;
+            MouseSeenAt(Watched, static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+            MouseNowOver(ControlUnderMouse());
             break;
         case QEvent::MouseButtonRelease:
-            MouseSeenAt(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+            if (ToWidget)
+                MouseSeenAt(Watched, static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
             break;
         case QEvent::Enter:
-            MouseSeenAt(static_cast<QEnterEvent*>(Event)->globalPosition().toPoint());
-            MouseNowOver(ControlOf(QApplication::widgetAt(FLastMousePos)));
+            if (!ToWidget)
+                break;
+            MouseSeenAt(Watched, static_cast<QEnterEvent*>(Event)->globalPosition().toPoint());
+            MouseNowOver(ControlUnderMouse());
             break;
         case QEvent::Leave:
             // The mouse left one of the program's windows; if it went into another, that one's

@@ -5,6 +5,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+
+class QWidget;
 
 namespace rizeriveva {
 
@@ -32,12 +35,15 @@ protected:
 
 private:
     void MouseNowOver(TControl* Target);
-    void MouseSeenAt(QPoint GlobalPos);
+    // Where an event that went to Receiver says the mouse is.
+    void MouseSeenAt(QObject* Receiver, QPoint GlobalPos);
+    // The control under the last position seen, in the window where it was seen.
+    TControl* ControlUnderMouse() const;
 
     TControl* FMouseControl = nullptr;
     TControl* FCaptureControl = nullptr;
     QPoint FLastMousePos;
-    bool FHaveMousePos = false;
+    QPointer<QWidget> FLastMouseWindow;
 };
 
 } // namespace detail

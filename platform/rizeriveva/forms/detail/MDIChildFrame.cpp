@@ -30,13 +30,16 @@ MDIChildFrame::MDIChildFrame(TCustomForm& Child, MDIClientArea& ParentArea)
     FWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     // Known as this form's before the client area can activate it.
     RegisterWidget(FWindow, &Child);
-    // In the client area before its contents show: a frame without a parent would become a
+    // In the client area before anything in it shows: a frame without a parent would become a
     // window of its own, and keep a window's painting state once it moved into the area
     // (what it uncovered as it shrank was never painted again).
     FParentArea.Area()->addSubWindow(FWindow);
     FWindow->hide();
-    FWindow->setWidget(Child.Widget());
+    // The contents are shown before the frame watches them: a frame shows itself when its
+    // contents show, and it stays hidden until the form is shown, placed where it belongs.
+    Child.Widget()->setParent(FWindow);
     Child.Widget()->show();
+    FWindow->setWidget(Child.Widget());
     WatchFormWindow(FWindow, &Child);
 }
 
