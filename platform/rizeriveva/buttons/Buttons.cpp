@@ -123,8 +123,11 @@ protected:
             Painter.setPen(FButton.Enabled()
                                ? detail::ToQColor(FButton.Font()->Color())
                                : palette().color(QPalette::Disabled, QPalette::WindowText));
-            const QString Shown = Metrics.elidedText(Caption, Qt::ElideRight, Content.TextWidth,
-                                                     Qt::TextShowMnemonic);
+            // Eliding measures in fractions of a pixel and would cut a caption that just fits.
+            const QString Shown = Content.TextWidth >= TextSize.X
+                                      ? Caption
+                                      : Metrics.elidedText(Caption, Qt::ElideRight,
+                                                           Content.TextWidth, Qt::TextShowMnemonic);
             style()->drawItemText(&Painter, TextRect,
                                   CaptionAlignment(FButton.Layout()) | Qt::TextShowMnemonic,
                                   palette(), FButton.Enabled(), Shown);
