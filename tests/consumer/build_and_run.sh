@@ -40,7 +40,7 @@ prefix=$work_dir/prefix
 echo "== install the Development component into $prefix"
 quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
 
-for demo_file in bin/demo_app share/applications share/pixmaps; do
+for demo_file in bin/demo_app share/applications share/icons share/metainfo; do
     [ ! -e "$prefix/$demo_file" ] || fail "the Development component installed $demo_file"
 done
 [ -f "$prefix/include/rizeriveva/component/HZTaskBar.h" ] ||

@@ -62,4 +62,30 @@ TEST_F(SpeedButtonGlyphTest, ShowsTheLeftGlyphAndTheRightOneWhenDisabled) {
     }
 }
 
+// A caption wider than the button is cut short, not the picture: it stays whole while the
+// button is wide enough for it, and a narrower button shows its left part.
+TEST_F(SpeedButtonGlyphTest, ALongCaptionLeavesThePictureInside) {
+    auto* Form = new TForm(Application);
+    Form->SetBounds(200, 150, 300, 120);
+    auto* Button = new TSpeedButton(Form);
+    Button->SetCaption("A caption far wider than any of these buttons");
+    Button->SetParent(Form);
+    Button->SetGlyph(TwoGlyphs().get());
+    Button->SetNumGlyphs(2);
+    Form->Show();
+    ASSERT_TRUE(ActivateWindow(Form->Widget()));
+
+    // The red square spans columns 4 to 11 of the 16 wide picture.
+    const struct {
+        int Width;
+        int RedShown;
+    } Cases[] = {{60, 8 * 8}, {30, 8 * 8}, {16, 8 * 8}, {10, 6 * 8}, {4, 0}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Width);
+        Button->SetBounds(8, 12, Case.Width, 25);
+        const QImage Image = Button->Widget()->grab().toImage();
+        EXPECT_EQ(CountPixels(Image, QColor(Qt::red)), Case.RedShown);
+    }
+}
+
 } // namespace

@@ -60,35 +60,77 @@ INSTANTIATE_TEST_SUITE_P(SpeedButtonLook, SpeedButtonLookTable, ::testing::Value
 
 struct ContentCase {
     const char* Name;
+    int Width;
     TPoint Glyph;
     TPoint Text;
-    int Offset;
     TSpeedButtonContent Expected;
+    int Offset = 0;
+    TButtonLayout Layout = blGlyphLeft;
+    int Margin = -1;
 };
 
 void PrintTo(const ContentCase& Case, std::ostream* Out) {
     *Out << Case.Name;
 }
 
-// A 100 x 22 button with the default layout: picture left of the caption, margin -1, spacing 4.
+constexpr TPoint kGlyph{16, 16};
+constexpr TPoint kCaption{40, 13};
+constexpr TPoint kNone{0, 0};
+
+// A button 22 high, by default with the picture left of the caption, margin -1, spacing 4.
+// Expected: {picture origin, caption origin, room for the caption}.
 const ContentCase kContents[] = {
     // 16 + 4 + 40 = 60 wide, centred: (100 - 60) / 2 = 20; each centred vertically.
-    {"PictureBesideCaptionCentredTogether", {16, 16}, {40, 13}, 0, {{20, 3}, {40, 4}}},
-    {"PressedOrDownShiftsBothByOnePixel", {16, 16}, {40, 13}, 1, {{21, 4}, {41, 5}}},
-    {"NoCaptionCentresThePictureAlone", {16, 16}, {0, 0}, 0, {{42, 3}, {58, 11}}},
-    {"NoPictureCentresTheCaptionAlone", {0, 0}, {40, 13}, 0, {{50, 11}, {30, 4}}},
+    {"PictureBesideCaptionCentredTogether", 100, kGlyph, kCaption, {{20, 3}, {40, 4}, 40}},
+    {"PressedOrDownShiftsBothByOnePixel", 100, kGlyph, kCaption, {{21, 4}, {41, 5}, 40}, 1},
+    {"NoCaptionCentresThePictureAlone", 100, kGlyph, kNone, {{42, 3}, {58, 11}, 0}},
+    {"NoPictureCentresTheCaptionAlone", 100, kNone, kCaption, {{50, 11}, {30, 4}, 40}},
+    // Content that does not fit starts at the edge; the caption gets what the picture leaves.
+    {"JustFittingFillsTheButton", 60, kGlyph, kCaption, {{0, 3}, {20, 4}, 40}},
+    {"OnePixelShortCutsTheCaption", 59, kGlyph, kCaption, {{0, 3}, {20, 4}, 39}},
+    {"NarrowCutsTheCaption", 50, kGlyph, kCaption, {{0, 3}, {20, 4}, 30}},
+    {"NarrowPressedStillShifts", 50, kGlyph, kCaption, {{1, 4}, {21, 5}, 30}, 1},
+    {"NarrowCaptionAloneFillsTheButton", 30, kNone, kCaption, {{15, 11}, {0, 4}, 30}},
+    {"NoRoomBesideThePictureDropsTheCaption", 18, kGlyph, kCaption, {{0, 3}, {20, 4}, 0}},
+    {"NarrowerThanThePictureShowsItsLeftPart", 10, kGlyph, kCaption, {{0, 3}, {20, 4}, 0}},
+    {"NoWidthAtAll", 0, kGlyph, kCaption, {{0, 3}, {20, 4}, 0}},
+    // The same from the other edge, and with a margin that the button cannot give.
+    {"PictureRightCutsTheCaptionOnItsLeft",
+     50,
+     kGlyph,
+     kCaption,
+     {{34, 3}, {0, 4}, 30},
+     0,
+     blGlyphRight},
+    {"PictureRightNarrowerThanThePicture",
+     10,
+     kGlyph,
+     kCaption,
+     {{-6, 3}, {-20, 4}, 0},
+     0,
+     blGlyphRight},
+    {"MarginKeepsThePictureInside", 20, kGlyph, kCaption, {{4, 3}, {24, 4}, 0}, 0, blGlyphLeft, 10},
+    // Above its caption, the caption gets the button's width and is centred in it.
+    {"PictureAboveCutsTheCaptionToTheWidth",
+     30,
+     kGlyph,
+     kCaption,
+     {{7, 0}, {0, 20}, 30},
+     0,
+     blGlyphTop},
 };
 
 class SpeedButtonContentLayout : public ::testing::TestWithParam<ContentCase> {};
 
 TEST_P(SpeedButtonContentLayout, PlacesPictureAndCaption) {
     const ContentCase& Case = GetParam();
-    const TSpeedButtonContent Content =
-        LayoutSpeedButtonContent(100, 22, Case.Glyph, Case.Text, blGlyphLeft, -1, 4, Case.Offset);
+    const TSpeedButtonContent Content = LayoutSpeedButtonContent(
+        Case.Width, 22, Case.Glyph, Case.Text, Case.Layout, Case.Margin, 4, Case.Offset);
     if (Case.Glyph.X > 0)
         EXPECT_EQ(Content.GlyphOrigin, Case.Expected.GlyphOrigin);
-    if (Case.Text.X > 0)
+    if (Case.Text.X > 0 && Case.Expected.TextWidth > 0)
         EXPECT_EQ(Content.TextOrigin, Case.Expected.TextOrigin);
+    EXPECT_EQ(Content.TextWidth, Case.Expected.TextWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedButtonLook, SpeedButtonContentLayout, ::testing::ValuesIn(kContents),

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 
@@ -70,6 +71,14 @@ String TApplication::Title() const {
     if (!FTitle.empty())
         return FTitle;
     return std::filesystem::path(detail::ExecutablePath()).stem().string();
+}
+
+void TApplication::SetDesktopId(const String& Value) {
+    FDesktopId = Value;
+    const QString Id = QString::fromStdString(Value);
+    QGuiApplication::setDesktopFileName(Id);
+    // The windowing system names the window class after the application.
+    QCoreApplication::setApplicationName(Id);
 }
 
 void TApplication::SetMainForm(TCustomForm* Form) {

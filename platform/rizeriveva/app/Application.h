@@ -45,6 +45,12 @@ public:
     // By default the executable's file name without its extension.
     String Title() const;
     void SetTitle(const String& Value) { FTitle = Value; }
+    // The name of the program's desktop entry without ".desktop", a reverse domain name such as
+    // "org.example.Program". Desktops tie the program's windows to the entry (its name, its
+    // icon) by it: it becomes the desktop file name and the X window class. Set it before the
+    // program makes its first window; empty, the window class is the executable's name.
+    String DesktopId() const { return FDesktopId; }
+    void SetDesktopId(const String& Value);
     // The embedded picture named MAINICON, when the program carries one.
     TIcon* Icon() const { return FIcon.get(); }
 
@@ -65,6 +71,7 @@ private:
 
     TCustomForm* FMainForm = nullptr;
     String FTitle;
+    String FDesktopId;
     std::unique_ptr<TIcon> FIcon;
     bool FTerminated = false;
     QEventLoop* FLoop = nullptr;

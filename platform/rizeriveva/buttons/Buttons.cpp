@@ -22,6 +22,18 @@ namespace {
 
 using detail::MnemonicFree;
 
+// A caption cut short keeps the spacing to the picture; the ellipsis takes the slack.
+Qt::Alignment CaptionAlignment(TButtonLayout Layout) {
+    switch (Layout) {
+    case blGlyphLeft:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case blGlyphRight:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignCenter;
+    }
+}
+
 class SpeedButtonWidget : public QWidget {
 public:
     explicit SpeedButtonWidget(TSpeedButton& Button) : FButton(Button) {
@@ -98,14 +110,20 @@ protected:
             Painter.drawPixmap(detail::WidgetGeometry(Content.GlyphOrigin.X, Content.GlyphOrigin.Y,
                                                       Picture.width(), Picture.height()),
                                Picture);
-        if (!Text.isEmpty()) {
+        if (!Text.isEmpty() && Content.TextWidth > 0) {
             const QRect TextRect = detail::WidgetGeometry(
-                Content.TextOrigin.X, Content.TextOrigin.Y, TextSize.X, TextSize.Y);
+                Content.TextOrigin.X, Content.TextOrigin.Y, Content.TextWidth, TextSize.Y);
             Painter.setPen(FButton.Enabled()
                                ? detail::ToQColor(FButton.Font()->Color())
                                : palette().color(QPalette::Disabled, QPalette::WindowText));
-            style()->drawItemText(&Painter, TextRect, Qt::AlignCenter | Qt::TextShowMnemonic,
-                                  palette(), FButton.Enabled(), Caption);
+            // Eliding measures in fractions of a pixel and would cut a caption that just fits.
+            const QString Shown = Content.TextWidth >= TextSize.X
+                                      ? Caption
+                                      : Metrics.elidedText(Caption, Qt::ElideRight,
+                                                           Content.TextWidth, Qt::TextShowMnemonic);
+            style()->drawItemText(&Painter, TextRect,
+                                  CaptionAlignment(FButton.Layout()) | Qt::TextShowMnemonic,
+                                  palette(), FButton.Enabled(), Shown);
         }
     }
 

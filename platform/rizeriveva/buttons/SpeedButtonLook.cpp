@@ -1,5 +1,7 @@
 #include <rizeriveva/buttons/SpeedButtonLook.h>
 
+#include <algorithm>
+
 namespace rizeriveva {
 
 TSpeedButtonLook SpeedButtonLook(const TSpeedButtonLookInput& Input) {
@@ -33,33 +35,42 @@ TSpeedButtonContent LayoutSpeedButtonContent(int ClientWidth, int ClientHeight, 
     const Wide Extent = Horizontal ? ClientWidth : ClientHeight;
     const Wide GlyphExtent = Horizontal ? GlyphSize.X : GlyphSize.Y;
     const Wide TextExtent = Horizontal ? TextSize.X : TextSize.Y;
+    // Where the picture may start and still end inside the button.
+    const Wide LastGlyphLead = std::max<Wide>(0, Extent - GlyphExtent);
 
-    // Distance of the picture from its edge, then of the caption from the picture.
-    Wide Lead = Margin;
+    // Distance of the picture from its edge, then of the caption from the picture. Content
+    // wider than the button starts at the edge rather than spilling out of both ends.
+    Wide Lead = std::min<Wide>(Margin, LastGlyphLead);
     if (Margin < 0)
-        Lead = (Extent - (GlyphExtent + Gap + TextExtent)) / 2;
+        Lead = std::max<Wide>(0, (Extent - (GlyphExtent + Gap + TextExtent)) / 2);
     else if (Gap < 0)
-        Gap = (Extent - Lead - GlyphExtent - TextExtent) / 2;
+        Gap = std::max<Wide>(0, (Extent - Lead - GlyphExtent - TextExtent) / 2);
     const Wide GlyphAt = Lead;
     const Wide TextAt = Lead + GlyphExtent + (HasGlyph ? Gap : 0);
+
+    // Only a caption's width is cut short: beside the picture it gets what the picture leaves,
+    // above or below it the button's width.
+    const Wide TextRoom = Horizontal ? Extent - TextAt : Wide{ClientWidth};
+    const Wide TextWidth = std::clamp<Wide>(TextRoom, 0, std::max(0, TextSize.X));
 
     auto Point = [Offset](Wide X, Wide Y) {
         return TPoint{ClampToInt(X + Offset), ClampToInt(Y + Offset)};
     };
     TSpeedButtonContent Result;
+    Result.TextWidth = ClampToInt(TextWidth);
     const Wide Far = Extent; // measuring from the far edge for right and bottom layouts
     if (Horizontal) {
         const bool Left = Layout == blGlyphLeft;
         Result.GlyphOrigin = Point(Left ? GlyphAt : Far - GlyphAt - GlyphSize.X,
                                    (Wide{ClientHeight} - GlyphSize.Y) / 2);
         Result.TextOrigin =
-            Point(Left ? TextAt : Far - TextAt - TextSize.X, (Wide{ClientHeight} - TextSize.Y) / 2);
+            Point(Left ? TextAt : Far - TextAt - TextWidth, (Wide{ClientHeight} - TextSize.Y) / 2);
     } else {
         const bool Top = Layout == blGlyphTop;
-        Result.GlyphOrigin = Point((Wide{ClientWidth} - GlyphSize.X) / 2,
+        Result.GlyphOrigin = Point(std::max<Wide>(0, (Wide{ClientWidth} - GlyphSize.X) / 2),
                                    Top ? GlyphAt : Far - GlyphAt - GlyphSize.Y);
         Result.TextOrigin =
-            Point((Wide{ClientWidth} - TextSize.X) / 2, Top ? TextAt : Far - TextAt - TextSize.Y);
+            Point((Wide{ClientWidth} - TextWidth) / 2, Top ? TextAt : Far - TextAt - TextSize.Y);
     }
     return Result;
 }

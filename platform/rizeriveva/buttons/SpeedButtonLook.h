@@ -40,12 +40,17 @@ TSpeedButtonLook SpeedButtonLook(const TSpeedButtonLookInput& Input);
 struct TSpeedButtonContent {
     TPoint GlyphOrigin;
     TPoint TextOrigin;
+    // The room the caption is drawn in, from TextOrigin: narrower than the caption, it ends
+    // with an ellipsis; 0, there is no room for it at all.
+    int TextWidth = 0;
     friend bool operator==(const TSpeedButtonContent&, const TSpeedButtonContent&) = default;
 };
 
 // Places picture and caption in a client area of ClientWidth x ClientHeight. A size of 0x0
 // means that part is absent; the spacing then counts as 0 and the other part stands alone.
 // Margin -1 centres both together; otherwise the picture stands Margin pixels from its edge.
+// When the two do not fit, the picture stays inside (at its edge, if the button is narrower
+// than it, so that the part nearest that edge shows) and the caption gets what room is left.
 TSpeedButtonContent LayoutSpeedButtonContent(int ClientWidth, int ClientHeight, TPoint GlyphSize,
                                              TPoint TextSize, TButtonLayout Layout, int Margin,
                                              int Spacing, int Offset);

@@ -1,0 +1,39 @@
+# Debian packages of the install components (`cpack` in the build folder):
+#   rizeriveva-demo    the demonstration program with its desktop entry, icons and description
+#   librizeriveva-dev  the headers, the static libraries and the CMake package
+# Installed under /usr, where the desktop looks for programs, entries and icons.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME rizeriveva)
+set(CPACK_PACKAGE_VENDOR RIZErivEva)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "RIZErivEva developers <developers@rizeriveva.example.org>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+
+# Each package's description starts with its own summary line, not the project's.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Development)
+if(TARGET demo_app)
+    list(APPEND CPACK_COMPONENTS_ALL Demo)
+endif()
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The program's run-time libraries (Qt's) become its dependencies.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+set(CPACK_DEBIAN_DEMO_PACKAGE_NAME rizeriveva-demo)
+set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_DEMO_DESCRIPTION "Demonstration of the RIZErivEva task bar
+An MDI program whose child windows each get a button on a task bar along the
+bottom of its main window.")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME librizeriveva-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+# What the CMake package asks for when a project finds it.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev (>= 6.4)")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "RIZErivEva task bar component, development files
+A panel that shows one button for every window registered with it, with the
+component class library it is built on: headers, static libraries and the
+CMake package (find_package(RIZErivEva)).")
+
+include(CPack)

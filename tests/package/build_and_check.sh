@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# build_and_check.sh BUILD_DIR WORK_DIR [--no-consumer]: the Debian packages as a user gets them.
+#  - cpack makes one package of the demonstration and one of the development files;
+#  - unpacked into a scratch root, the program, its desktop entry, its icons and its AppStream
+#    description are where a desktop looks for them, and name one another;
+#  - each package holds its own component and nothing of the other;
+#  - the consumer program (tests/consumer) builds against the unpacked development package
+#    alone and runs (left out with --no-consumer, when another test already builds it in
+#    this configuration).
+# The consumer is built with the compiler in CXX and the flags in CXXFLAGS and LDFLAGS.
+set -euo pipefail
+
+if [ $# -lt 2 ]; then
+    echo "usage: $0 BUILD_DIR WORK_DIR [--no-consumer]" >&2
+    exit 2
+fi
+build_dir=$(realpath "$1")
+work_dir=$(realpath -m "$2")
+build_consumer=1
+[ "${3:-}" = --no-consumer ] && build_consumer=0
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# Runs a command quietly; its output is shown only when it fails.
+quietly() {
+    local log=$work_dir/last-command.log
+    if ! "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        fail "$*"
+    fi
+}
+
+# The width and height that a PNG file's header states, as "WxH".
+png_size() {
+    [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || return 1
+    od -An -tu1 -j16 -N8 "$1" |
+        awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8}'
+}
+
+rm -rf "$work_dir"
+mkdir -p "$work_dir"
+root=$work_dir/root
+
+echo "== make the packages"
+quietly cpack --config "$build_dir/CPackConfig.cmake" -B "$work_dir/packages"
+shopt -s nullglob
+demo_debs=("$work_dir"/packages/rizeriveva-demo_*.deb)
+dev_debs=("$work_dir"/packages/librizeriveva-dev_*.deb)
+((${#demo_debs[@]} == 1)) || fail "not one demonstration package: ${demo_debs[*]:-none}"
+((${#dev_debs[@]} == 1)) || fail "not one development package: ${dev_debs[*]:-none}"
+demo_deb=${demo_debs[0]}
+dev_deb=${dev_debs[0]}
+
+for deb in "$demo_deb" "$dev_deb"; do
+    dpkg-deb -x "$deb" "$root"
+done
+demo_files=$(dpkg-deb -c "$demo_deb" | awk '{print $NF}')
+dev_files=$(dpkg-deb -c "$dev_deb" | awk '{print $NF}')
+
+echo "== the program where the desktop looks for it"
+[ -x "$root/usr/bin/demo_app" ] || fail "no usr/bin/demo_app"
+entries=("$root"/usr/share/applications/*.desktop)
+((${#entries[@]} == 1)) || fail "not one desktop entry in usr/share/applications: ${entries[*]:-none}"
+entry=${entries[0]}
+id=$(basename "$entry" .desktop)
+[ "$(sed -n 's/^Exec=//p' "$entry" | cut -d' ' -f1)" = demo_app ] || fail "$id.desktop does not start demo_app"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ "$icon" = "$id" ] || fail "$id.desktop names the icon '$icon', not its own name"
+for size in 16 22 32 48 128 256; do
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    [ -f "$png" ] || fail "no icon ${size}x${size}/apps/$icon.png"
+    actual=$(png_size "$png") || fail "${size}x${size}/apps/$icon.png is not a PNG file"
+    [ "$actual" = "${size}x${size}" ] || fail "${size}x${size}/apps/$icon.png is $actual"
+done
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+[ -f "$metainfo" ] || fail "no usr/share/metainfo/$id.metainfo.xml"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the AppStream description does not launch $id.desktop"
+depends=$(dpkg-deb -f "$demo_deb" Depends)
+grep -q libqt6widgets6 <<<"$depends" || fail "the demonstration package does not depend on Qt's widgets: '$depends'"
+
+echo "== each package holds its own component"
+! grep -qE '^\./usr/(include|lib)/' <<<"$demo_files" || fail "the demonstration package holds development files"
+! grep -qE '^\./usr/(bin|share)/' <<<"$dev_files" || fail "the development package holds files of the demonstration"
+[ -f "$root/usr/include/rizeriveva/component/HZTaskBar.h" ] || fail "no usr/include/rizeriveva/component/HZTaskBar.h"
+[ -n "$(find "$root/usr/lib" -name RIZErivEvaConfig.cmake)" ] || fail "no RIZErivEvaConfig.cmake under usr/lib"
+
+if ((build_consumer)); then
+    echo "== build the consumer against the unpacked development package"
+    quietly cmake -S "$here/../consumer" -B "$work_dir/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$root/usr"
+    found=$(sed -n 's/^RIZErivEva_DIR:PATH=//p' "$work_dir/consumer/CMakeCache.txt")
+    case $found in
+    "$root"/*) ;;
+    *) fail "the consumer found the package in '$found', not under $root" ;;
+    esac
+    quietly cmake --build "$work_dir/consumer"
+    QT_QPA_PLATFORM=offscreen "$work_dir/consumer/consumer"
+fi
+echo "OK"
