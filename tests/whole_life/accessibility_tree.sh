@@ -12,11 +12,13 @@ source "$(dirname "$0")/lib.sh"
 
 TREE=
 TREE_NUMBER=0
+# The bus names the program by its application name, which is its desktop entry's name.
+APP_NAME=$(basename "${DESKTOP_ENTRY:?}" .desktop)
 
 # Reads the program's accessibility tree into $TREE, keeping a copy in $WORK.
 read_tree() {
     TREE_NUMBER=$((TREE_NUMBER + 1))
-    TREE=$(/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" demo_app 2>"$WORK/atspi.err")
+    TREE=$(/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" "$APP_NAME" 2>"$WORK/atspi.err")
     printf '%s\n' "$TREE" >"$WORK/tree-$TREE_NUMBER.txt"
     [ -n "$TREE" ]
 }
@@ -65,7 +67,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
     >/dev/null || fail "the accessibility bus did not start"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_app
-wait_for_tree "demo_app did not show on the accessibility bus" true
+wait_for_tree "$APP_NAME did not show on the accessibility bus" true
 field_is_labelled || fail "the width field is not named by its label:
 $TREE"
 
