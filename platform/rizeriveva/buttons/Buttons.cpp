@@ -117,11 +117,10 @@ private:
         if (Glyph.Empty())
             return {};
         if (FPictures.isEmpty()) {
-            const QPixmap Whole = detail::MaskedPixmap(Glyph);
+            // Buttons showing the same glyph share its pixmaps.
             const int Parts = std::max(1, std::min(FButton.NumGlyphs(), 4));
-            const int PartWidth = Whole.width() / Parts;
             for (int I = 0; I < Parts; ++I)
-                FPictures.append(Whole.copy(I * PartWidth, 0, PartWidth, Whole.height()));
+                FPictures.append(detail::SharedMaskedPixmapPart(Glyph, Parts, I));
         }
         int Index = 0;
         switch (FButton.State()) {

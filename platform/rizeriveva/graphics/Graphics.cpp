@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QPixmapCache>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace rizeriveva {
@@ -111,6 +113,51 @@ QPixmap MaskedPixmap(const TBitmap& Bitmap) {
                 Line[X] = 0;
     }
     return QPixmap::fromImage(Argb);
+}
+
+namespace {
+
+// Qt's pixmap cache keeps the shared copies: bounded, so that pictures no longer shown do not
+// pile up, and an entry that it drops is simply made again. An image's cache key changes with
+// its pixels, and no two images share one.
+QPixmap CachedPixmap(const QString& Key, const std::function<QPixmap()>& Make) {
+    QPixmap Found;
+    if (QPixmapCache::find(Key, &Found))
+        return Found;
+    Found = Make();
+    QPixmapCache::insert(Key, Found);
+    return Found;
+}
+
+QString MaskedKey(const TBitmap& Bitmap) {
+    return QStringLiteral("rizeriveva-masked:%1:%2")
+        .arg(Bitmap.Image()->cacheKey())
+        .arg(ToQColor(Bitmap.TransparentColor()).rgba());
+}
+
+} // namespace
+
+QPixmap SharedMaskedPixmap(const TBitmap& Bitmap) {
+    if (!Bitmap.Image())
+        return QPixmap();
+    return CachedPixmap(MaskedKey(Bitmap), [&] { return MaskedPixmap(Bitmap); });
+}
+
+QPixmap SharedMaskedPixmapPart(const TBitmap& Bitmap, int Parts, int Index) {
+    if (!Bitmap.Image())
+        return QPixmap();
+    if (Parts <= 1)
+        return SharedMaskedPixmap(Bitmap);
+    return CachedPixmap(MaskedKey(Bitmap) + QStringLiteral(":%1/%2").arg(Index).arg(Parts), [&] {
+        const QPixmap Whole = SharedMaskedPixmap(Bitmap);
+        const int PartWidth = Whole.width() / Parts;
+        return Whole.copy(Index * PartWidth, 0, PartWidth, Whole.height());
+    });
+}
+
+QPixmap SharedPixmap(const QImage& Image) {
+    return CachedPixmap(QStringLiteral("rizeriveva-image:%1").arg(Image.cacheKey()),
+                        [&] { return QPixmap::fromImage(Image); });
 }
 
 } // namespace detail
