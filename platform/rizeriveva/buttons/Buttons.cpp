@@ -2,6 +2,7 @@
 
 #include <rizeriveva/buttons/detail/SpeedButtonAccessible.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
+#include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
@@ -24,7 +25,8 @@ using detail::MnemonicFree;
 
 class SpeedButtonWidget : public QWidget {
 public:
-    explicit SpeedButtonWidget(TSpeedButton& Button) : FButton(Button) {
+    explicit SpeedButtonWidget(TSpeedButton& Button)
+        : QWidget(detail::WidgetNursery()), FButton(Button) {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover, false);
     }

@@ -413,8 +413,7 @@ void TCustomForm::ApplyIcon() {
         return;
     const detail::FormHost* Host = detail::CurrentFormHost();
     const TIcon* Shown = FIcon->Empty() && Host ? Host->DefaultIcon() : FIcon.get();
-    Window->setWindowIcon(Shown && Shown->Image() ? QIcon(detail::SharedPixmap(*Shown->Image()))
-                                                  : QIcon());
+    Window->setWindowIcon(Shown && Shown->Image() ? detail::SharedIcon(*Shown->Image()) : QIcon());
 }
 
 } // namespace rizeriveva

@@ -4,6 +4,7 @@
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QApplication>
+#include <QCache>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QPixmapCache>
@@ -158,6 +159,17 @@ QPixmap SharedMaskedPixmapPart(const TBitmap& Bitmap, int Parts, int Index) {
 QPixmap SharedPixmap(const QImage& Image) {
     return CachedPixmap(QStringLiteral("rizeriveva-image:%1").arg(Image.cacheKey()),
                         [&] { return QPixmap::fromImage(Image); });
+}
+
+QIcon SharedIcon(const QImage& Image) {
+    // The last few pictures asked for: windows of a kind show the same one. Never destroyed,
+    // as icons must not outlive the application's end by going with the static objects.
+    static auto* Recent = new QCache<qint64, QIcon>(16);
+    if (const QIcon* Found = Recent->object(Image.cacheKey()))
+        return *Found;
+    const QIcon Made(SharedPixmap(Image));
+    Recent->insert(Image.cacheKey(), new QIcon(Made));
+    return Made;
 }
 
 } // namespace detail

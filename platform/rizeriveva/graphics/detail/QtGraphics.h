@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
@@ -35,5 +36,7 @@ QPixmap SharedMaskedPixmap(const TBitmap& Bitmap);
 QPixmap SharedMaskedPixmapPart(const TBitmap& Bitmap, int Parts, int Index);
 // The image as a pixmap, shared the same way.
 QPixmap SharedPixmap(const QImage& Image);
+// The image as an icon, one for all windows that show the same pixels.
+QIcon SharedIcon(const QImage& Image);
 
 } // namespace rizeriveva::detail
