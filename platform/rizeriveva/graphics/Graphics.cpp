@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCache>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QPixmapCache>
 
@@ -70,6 +71,20 @@ QString InstalledFamily(const String& Family) {
     return Named;
 }
 
+namespace {
+
+// A font made from a family's name holds a copy of the name of its own; copies of one font
+// share it. One font per installed family: there are only so many.
+QFont FamilyFont(const QString& Family) {
+    static auto* Made = new QHash<QString, QFont>;
+    auto Found = Made->constFind(Family);
+    if (Found == Made->cend())
+        Found = Made->insert(Family, QFont(Family));
+    return *Found;
+}
+
+} // namespace
+
 QFont ToQFont(const TFont& Font) {
     if (Font.IsDefault() &&
         QApplication::font() != QFontDatabase::systemFont(QFontDatabase::GeneralFont))
@@ -79,7 +94,7 @@ QFont ToQFont(const TFont& Font) {
     constexpr long long kMaxPixelSize = kMaxWindowExtent;
     const long long Height = Font.Height();
     const long long PixelSize = Height < 0 ? -Height : Height * 4 / 5;
-    QFont Result(InstalledFamily(Font.Name()));
+    QFont Result = FamilyFont(InstalledFamily(Font.Name()));
     Result.setPixelSize(static_cast<int>(std::clamp(PixelSize, 1LL, kMaxPixelSize)));
     Result.setBold(Font.Style() & fsBold);
     Result.setItalic(Font.Style() & fsItalic);
