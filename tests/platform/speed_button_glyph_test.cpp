@@ -88,4 +88,40 @@ TEST_F(SpeedButtonGlyphTest, ALongCaptionLeavesThePictureInside) {
     }
 }
 
+TEST_F(SpeedButtonGlyphTest, ButtonsSharingAGlyphKeepTheirOwnPictureWhenOneChangesIt) {
+    auto* Form = new TForm(Application);
+    Form->SetBounds(200, 150, 300, 120);
+    const auto Picture = TwoGlyphs();
+    TSpeedButton* Buttons[2];
+    for (int K = 0; K < 2; ++K) {
+        Buttons[K] = new TSpeedButton(Form);
+        Buttons[K]->SetBounds(8 + 100 * K, 12, 97, 25);
+        Buttons[K]->SetParent(Form);
+        Buttons[K]->SetGlyph(Picture.get());
+        Buttons[K]->SetNumGlyphs(2);
+    }
+    Form->Show();
+    ASSERT_TRUE(ActivateWindow(Form->Widget()));
+    const QColor Red(Qt::red), Green(Qt::green);
+    for (TSpeedButton* Button : Buttons)
+        ASSERT_EQ(CountPixels(Button->Widget()->grab().toImage(), Red), 8 * 8);
+
+    // The second button's glyph turns one red pixel green; the first one's stays as it was.
+    Buttons[1]->Glyph()->SetPixel(4, 4, clLime);
+    const QImage First = Buttons[0]->Widget()->grab().toImage();
+    const QImage Second = Buttons[1]->Widget()->grab().toImage();
+    EXPECT_EQ(CountPixels(First, Red), 8 * 8);
+    EXPECT_EQ(CountPixels(First, Green), 0);
+    EXPECT_EQ(CountPixels(Second, Red), 8 * 8 - 1);
+    EXPECT_EQ(CountPixels(Second, Green), 1);
+
+    // And a third button given the changed glyph shows the change, not the first picture.
+    auto* Third = new TSpeedButton(Form);
+    Third->SetBounds(8, 60, 97, 25);
+    Third->SetParent(Form);
+    Third->SetGlyph(Buttons[1]->Glyph());
+    Third->SetNumGlyphs(2);
+    EXPECT_EQ(CountPixels(Third->Widget()->grab().toImage(), Green), 1);
+}
+
 } // namespace

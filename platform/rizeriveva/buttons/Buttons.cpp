@@ -2,6 +2,7 @@
 
 #include <rizeriveva/buttons/detail/SpeedButtonAccessible.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
+#include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
@@ -36,7 +37,8 @@ Qt::Alignment CaptionAlignment(TButtonLayout Layout) {
 
 class SpeedButtonWidget : public QWidget {
 public:
-    explicit SpeedButtonWidget(TSpeedButton& Button) : FButton(Button) {
+    explicit SpeedButtonWidget(TSpeedButton& Button)
+        : QWidget(detail::WidgetNursery()), FButton(Button) {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover, false);
     }
@@ -135,11 +137,10 @@ private:
         if (Glyph.Empty())
             return {};
         if (FPictures.isEmpty()) {
-            const QPixmap Whole = detail::MaskedPixmap(Glyph);
+            // Buttons showing the same glyph share its pixmaps.
             const int Parts = std::max(1, std::min(FButton.NumGlyphs(), 4));
-            const int PartWidth = Whole.width() / Parts;
             for (int I = 0; I < Parts; ++I)
-                FPictures.append(Whole.copy(I * PartWidth, 0, PartWidth, Whole.height()));
+                FPictures.append(detail::SharedMaskedPixmapPart(Glyph, Parts, I));
         }
         int Index = 0;
         switch (FButton.State()) {

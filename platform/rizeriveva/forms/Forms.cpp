@@ -8,6 +8,7 @@
 #include <rizeriveva/forms/detail/FormWindowEvents.h>
 #include <rizeriveva/forms/detail/MDIChildFrame.h>
 #include <rizeriveva/forms/detail/MDIClientArea.h>
+#include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QIcon>
 #include <QMdiSubWindow>
@@ -412,8 +413,7 @@ void TCustomForm::ApplyIcon() {
         return;
     const detail::FormHost* Host = detail::CurrentFormHost();
     const TIcon* Shown = FIcon->Empty() && Host ? Host->DefaultIcon() : FIcon.get();
-    Window->setWindowIcon(Shown && Shown->Image() ? QIcon(QPixmap::fromImage(*Shown->Image()))
-                                                  : QIcon());
+    Window->setWindowIcon(Shown && Shown->Image() ? detail::SharedIcon(*Shown->Image()) : QIcon());
 }
 
 } // namespace rizeriveva

@@ -4,10 +4,14 @@
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QApplication>
+#include <QCache>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
+#include <QPixmapCache>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace rizeriveva {
@@ -67,6 +71,20 @@ QString InstalledFamily(const String& Family) {
     return Named;
 }
 
+namespace {
+
+// A font made from a family's name holds a copy of the name of its own; copies of one font
+// share it. One font per installed family: there are only so many.
+QFont FamilyFont(const QString& Family) {
+    static auto* Made = new QHash<QString, QFont>;
+    auto Found = Made->constFind(Family);
+    if (Found == Made->cend())
+        Found = Made->insert(Family, QFont(Family));
+    return *Found;
+}
+
+} // namespace
+
 QFont ToQFont(const TFont& Font) {
     if (Font.IsDefault() &&
         QApplication::font() != QFontDatabase::systemFont(QFontDatabase::GeneralFont))
@@ -76,7 +94,7 @@ QFont ToQFont(const TFont& Font) {
     constexpr long long kMaxPixelSize = kMaxWindowExtent;
     const long long Height = Font.Height();
     const long long PixelSize = Height < 0 ? -Height : Height * 4 / 5;
-    QFont Result(InstalledFamily(Font.Name()));
+    QFont Result = FamilyFont(InstalledFamily(Font.Name()));
     Result.setPixelSize(static_cast<int>(std::clamp(PixelSize, 1LL, kMaxPixelSize)));
     Result.setBold(Font.Style() & fsBold);
     Result.setItalic(Font.Style() & fsItalic);
@@ -111,6 +129,62 @@ QPixmap MaskedPixmap(const TBitmap& Bitmap) {
                 Line[X] = 0;
     }
     return QPixmap::fromImage(Argb);
+}
+
+namespace {
+
+// Qt's pixmap cache keeps the shared copies: bounded, so that pictures no longer shown do not
+// pile up, and an entry that it drops is simply made again. An image's cache key changes with
+// its pixels, and no two images share one.
+QPixmap CachedPixmap(const QString& Key, const std::function<QPixmap()>& Make) {
+    QPixmap Found;
+    if (QPixmapCache::find(Key, &Found))
+        return Found;
+    Found = Make();
+    QPixmapCache::insert(Key, Found);
+    return Found;
+}
+
+QString MaskedKey(const TBitmap& Bitmap) {
+    return QStringLiteral("rizeriveva-masked:%1:%2")
+        .arg(Bitmap.Image()->cacheKey())
+        .arg(ToQColor(Bitmap.TransparentColor()).rgba());
+}
+
+} // namespace
+
+QPixmap SharedMaskedPixmap(const TBitmap& Bitmap) {
+    if (!Bitmap.Image())
+        return QPixmap();
+    return CachedPixmap(MaskedKey(Bitmap), [&] { return MaskedPixmap(Bitmap); });
+}
+
+QPixmap SharedMaskedPixmapPart(const TBitmap& Bitmap, int Parts, int Index) {
+    if (!Bitmap.Image())
+        return QPixmap();
+    if (Parts <= 1)
+        return SharedMaskedPixmap(Bitmap);
+    return CachedPixmap(MaskedKey(Bitmap) + QStringLiteral(":%1/%2").arg(Index).arg(Parts), [&] {
+        const QPixmap Whole = SharedMaskedPixmap(Bitmap);
+        const int PartWidth = Whole.width() / Parts;
+        return Whole.copy(Index * PartWidth, 0, PartWidth, Whole.height());
+    });
+}
+
+QPixmap SharedPixmap(const QImage& Image) {
+    return CachedPixmap(QStringLiteral("rizeriveva-image:%1").arg(Image.cacheKey()),
+                        [&] { return QPixmap::fromImage(Image); });
+}
+
+QIcon SharedIcon(const QImage& Image) {
+    // The last few pictures asked for: windows of a kind show the same one. Never destroyed,
+    // as icons must not outlive the application's end by going with the static objects.
+    static auto* Recent = new QCache<qint64, QIcon>(16);
+    if (const QIcon* Found = Recent->object(Image.cacheKey()))
+        return *Found;
+    const QIcon Made(SharedPixmap(Image));
+    Recent->insert(Image.cacheKey(), new QIcon(Made));
+    return Made;
 }
 
 } // namespace detail

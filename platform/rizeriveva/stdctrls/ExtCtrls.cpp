@@ -1,6 +1,7 @@
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <rizeriveva/controls/detail/ControlAccessible.h>
+#include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 class PanelWidget : public QWidget {
 public:
-    explicit PanelWidget(TCustomPanel& Panel) : FPanel(Panel) {}
+    explicit PanelWidget(TCustomPanel& Panel) : QWidget(detail::WidgetNursery()), FPanel(Panel) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {

@@ -1,6 +1,7 @@
 #include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <rizeriveva/controls/detail/ControlAccessible.h>
+#include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
@@ -55,7 +56,7 @@ std::vector<String> SplitLines(const String& Text) {
 
 class LabelWidget : public QWidget {
 public:
-    explicit LabelWidget(TLabel& Label) : FLabel(Label) {}
+    explicit LabelWidget(TLabel& Label) : QWidget(detail::WidgetNursery()), FLabel(Label) {}
 
     int TextFlags() const {
         return Qt::TextExpandTabs | (FLabel.ShowAccelChar() ? Qt::TextShowMnemonic : 0);
@@ -314,7 +315,7 @@ void TCheckBox::TextChanged() {
 // --- TMemo -----------------------------------------------------------------------------------
 
 TMemo::TMemo(TComponent* AOwner)
-    : TWinControl(AOwner, std::make_unique<QPlainTextEdit>()),
+    : TWinControl(AOwner, std::make_unique<QPlainTextEdit>(detail::WidgetNursery())),
       FLines(std::make_unique<TStrings>()) {
     QPlainTextEdit& Editor = EditorOf(*this);
     FLines->OnChange = [this](TObject*) {

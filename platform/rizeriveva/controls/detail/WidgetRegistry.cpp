@@ -12,19 +12,30 @@
 namespace rizeriveva::detail {
 
 namespace {
-QHash<const QWidget*, TControl*>& Registry() {
+
+// A widget that Qt deletes on its own (with its parent) cannot say so without a connection of
+// its own, which costs more than the entry: the weak pointer beside the control tells instead,
+// so that a new widget at the same address never inherits the old one's control.
+struct Entry {
+    TControl* Control = nullptr;
+    QPointer<const QWidget> Alive;
+};
+
+QHash<const QWidget*, Entry>& Registry() {
     // Never destroyed: widgets may still go after the program's static objects.
-    static auto* Map = new QHash<const QWidget*, TControl*>;
+    static auto* Map = new QHash<const QWidget*, Entry>;
     return *Map;
 }
+
+TControl* LiveControlOf(const QWidget* Widget) {
+    const auto Found = Registry().constFind(Widget);
+    return Found != Registry().cend() && Found->Alive ? Found->Control : nullptr;
+}
+
 } // namespace
 
 void RegisterWidget(const QWidget* Widget, TControl* Control) {
-    // A widget that Qt deletes on its own (with its parent) must not leave an entry that a new
-    // widget at the same address would inherit.
-    if (!Registry().contains(Widget))
-        QObject::connect(Widget, &QObject::destroyed, [Widget] { Registry().remove(Widget); });
-    Registry().insert(Widget, Control);
+    Registry().insert(Widget, Entry{Control, Widget});
 }
 
 void UnregisterWidget(const QWidget* Widget) {
@@ -33,7 +44,7 @@ void UnregisterWidget(const QWidget* Widget) {
 
 TControl* ControlOf(const QWidget* Widget) {
     for (; Widget; Widget = Widget->parentWidget())
-        if (TControl* Control = Registry().value(Widget))
+        if (TControl* Control = LiveControlOf(Widget))
             return Control;
     return nullptr;
 }
@@ -47,10 +58,10 @@ void ForEachControl(const std::function<void(TControl&)>& Action) {
     // from a list taken first: an action may create or destroy controls.
     std::vector<QPointer<QWidget>> Widgets;
     for (auto It = Registry().cbegin(); It != Registry().cend(); ++It)
-        if (It.value()->Widget() == It.key())
-            Widgets.emplace_back(It.value()->Widget());
+        if (It->Alive && It->Control->Widget() == It.key())
+            Widgets.emplace_back(It->Control->Widget());
     for (const QPointer<QWidget>& Widget : Widgets)
-        if (TControl* Control = Widget ? Registry().value(Widget.data()) : nullptr)
+        if (TControl* Control = Widget ? LiveControlOf(Widget.data()) : nullptr)
             Action(*Control);
 }
 

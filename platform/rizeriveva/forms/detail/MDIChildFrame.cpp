@@ -25,7 +25,10 @@ QMargins SubWindowFrame(const QMdiSubWindow* Window) {
 } // namespace
 
 MDIChildFrame::MDIChildFrame(TCustomForm& Child, MDIClientArea& ParentArea)
-    : FChild(Child), FParentArea(ParentArea), FWindow(new QMdiSubWindow) {
+    // Made in the client area's viewport as the area makes its own frames: a frame made
+    // without a parent would be a window first, and keep a window's bookkeeping for life.
+    : FChild(Child), FParentArea(ParentArea),
+      FWindow(new QMdiSubWindow(ParentArea.Area()->viewport())) {
     FParentArea.Adopt(&Child);
     FWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     // Known as this form's before the client area can activate it.

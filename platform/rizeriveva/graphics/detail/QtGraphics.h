@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
@@ -27,5 +28,15 @@ QPalette ControlPalette(TColor Face, std::initializer_list<QPalette::ColorRole> 
                         TColor Text, std::initializer_list<QPalette::ColorRole> TextRoles);
 // The bitmap as it paints: pixels of its transparent colour made transparent.
 QPixmap MaskedPixmap(const TBitmap& Bitmap);
+// The same, and one shared copy for every widget that shows the same pixels with the same
+// transparent colour: a picture handed to many controls is converted and held once. A changed
+// picture has pixels of its own and so a copy of its own.
+QPixmap SharedMaskedPixmap(const TBitmap& Bitmap);
+// Part Index of Parts equal slices, side by side, of SharedMaskedPixmap, shared the same way.
+QPixmap SharedMaskedPixmapPart(const TBitmap& Bitmap, int Parts, int Index);
+// The image as a pixmap, shared the same way.
+QPixmap SharedPixmap(const QImage& Image);
+// The image as an icon, one for all windows that show the same pixels.
+QIcon SharedIcon(const QImage& Image);
 
 } // namespace rizeriveva::detail
