@@ -19,19 +19,7 @@ work_dir=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Runs a command quietly; its output is shown only when it fails.
-quietly() {
-    local log=$work_dir/last-command.log
-    if ! "$@" >"$log" 2>&1; then
-        cat "$log" >&2
-        fail "$*"
-    fi
-}
+source "$here/consumer_lib.sh"
 
 rm -rf "$work_dir"
 mkdir -p "$work_dir"
@@ -60,16 +48,7 @@ for library in librizeriveva_platform.a librizeriveva_component.a RIZErivEvaConf
 done
 
 echo "== build the consumer against the installed package"
-quietly cmake -S "$here" -B "$work_dir/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
-found=$(sed -n 's/^RIZErivEva_DIR:PATH=//p' "$work_dir/consumer/CMakeCache.txt")
-case $found in
-"$prefix"/*) ;;
-*) fail "the consumer found the package in '$found', not under $prefix" ;;
-esac
-quietly cmake --build "$work_dir/consumer"
-
-echo "== run the consumer"
-QT_QPA_PLATFORM=offscreen "$work_dir/consumer/consumer"
+build_and_run_consumer "$prefix"
 
 echo "== configure a parent project that adds this one"
 mkdir -p "$work_dir/parent"

@@ -20,19 +20,7 @@ build_consumer=1
 [ "${3:-}" = --no-consumer ] && build_consumer=0
 here=$(cd "$(dirname "$0")" && pwd)
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Runs a command quietly; its output is shown only when it fails.
-quietly() {
-    local log=$work_dir/last-command.log
-    if ! "$@" >"$log" 2>&1; then
-        cat "$log" >&2
-        fail "$*"
-    fi
-}
+source "$here/../consumer/consumer_lib.sh"
 
 # The width and height that a PNG file's header states, as "WxH".
 png_size() {
@@ -91,13 +79,6 @@ echo "== each package holds its own component"
 
 if ((build_consumer)); then
     echo "== build the consumer against the unpacked development package"
-    quietly cmake -S "$here/../consumer" -B "$work_dir/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$root/usr"
-    found=$(sed -n 's/^RIZErivEva_DIR:PATH=//p' "$work_dir/consumer/CMakeCache.txt")
-    case $found in
-    "$root"/*) ;;
-    *) fail "the consumer found the package in '$found', not under $root" ;;
-    esac
-    quietly cmake --build "$work_dir/consumer"
-    QT_QPA_PLATFORM=offscreen "$work_dir/consumer/consumer"
+    build_and_run_consumer "$root/usr"
 fi
 echo "OK"
