@@ -37,7 +37,10 @@ int ScreenDensity() {
 }
 
 String Quoted(std::string_view Text) {
-    return "'" + String(Text) + "'";
+    String Result;
+    Result.reserve(Text.size() + 2);
+    Result.append(1, '\'').append(Text).append(1, '\'');
+    return Result;
 }
 
 String Describe(const TLayoutValue& Value) {
