@@ -59,6 +59,8 @@ TCustomForm::~TCustomForm() {
     Destroying();
     detail::FormActivation::FormGone(this);
     detail::UnwatchFormWindow(Widget());
+    if (FChildFrame)
+        FChildFrame->Withdraw();
     // Our children own widgets inside ours: they go before any Qt parent could delete them.
     DestroyControls();
     if (FClientArea)

@@ -54,6 +54,12 @@ MDIChildFrame::~MDIChildFrame() {
     delete FWindow;
 }
 
+void MDIChildFrame::Withdraw() {
+    // Unwatched first: the form is going, and its frame's hiding is no news to it.
+    UnwatchFormWindow(FWindow);
+    FWindow->hide();
+}
+
 void MDIChildFrame::SetClientGeometry(const QRect& Client) {
     const QMargins Frame = SubWindowFrame(FWindow);
     FWindow->setGeometry(Client.x(), Client.y(), Client.width() + Frame.left() + Frame.right(),

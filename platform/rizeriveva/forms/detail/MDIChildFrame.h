@@ -42,6 +42,9 @@ public:
     // As the windowing system does when the active MDI child goes: the child that was active
     // before it takes over, before Qt would hand the focus along the focus chain.
     void HandOverActivation();
+    // Out of sight before the form's contents go: a frame taken down while it shows costs a
+    // query of the pointer for every visible widget in it, as each in turn was under it.
+    void Withdraw();
 
 private:
     TCustomForm& FChild;
