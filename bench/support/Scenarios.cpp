@@ -3,6 +3,9 @@
 #include "Measures.h"
 #include "TaskBarProgram.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -259,6 +262,10 @@ int RunScenarios(int argc, char** argv, TaskBarProgram& AProgram) {
     Register("rearrange_buttons_and_repaint", RearrangeButtonsAndRepaint)
         ->Arg(Full)
         ->Iterations(Times(50));
+    // The pointer rests where neither program's windows are: on an X server, hiding the control
+    // under it costs a pointer query, and the two programs place their main windows differently.
+    if (QScreen* Screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(Screen, Screen->geometry().bottomRight());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
