@@ -30,10 +30,11 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
 server=
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null; wait 2>/dev/null' EXIT
 if [[ " $platforms " == *" xcb "* ]]; then
-    # The server picks a free display itself and tells which once it takes connections.
+    # The server picks a free display itself and tells which once it takes connections; it does
+    # not reset between the programs (a reset drops a program that connects meanwhile).
     ready=$results/display-ready
     mkfifo "$ready"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>"$results/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$ready" 2>"$results/xvfb.log" &
     server=$!
     if ! read -r -t 30 display <"$ready" || [ -z "$display" ]; then
         echo "the virtual X server did not start: $(cat "$results/xvfb.log")" >&2
