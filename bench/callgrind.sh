@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# callgrind.sh: instructions per re-arrangement of the 256 task buttons, ours against the peer,
-# counted by callgrind on the offscreen platform; unlike times, the counts do not depend on
-# what else the machine is doing. Needs valgrind and the benchmarks that bench/run.sh builds
-# (build/bench); takes a few minutes, most of it opening the children under callgrind.
+# callgrind.sh [SCENARIO...]: the instructions that the timed work of each scenario executes,
+# ours against the peer, counted by callgrind on the offscreen platform. Unlike times, the counts
+# do not depend on what else the machine is doing, so they judge small differences that the
+# timings of bench/run.sh scatter. Needs valgrind and the benchmarks that bench/run.sh builds
+# (build/bench); all scenarios take about ten minutes, most of it opening children.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build/bench
@@ -11,31 +12,42 @@ mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$PWD/$out/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
 
-# count PROGRAM SCENARIO FUNCTION...: instructions per iteration inside the functions.
+# scenario, the functions that hold its timed work, what one count is divided by (1, or the
+# children opened or closed in one iteration)
+rows=(
+    "startup_to_first_paint TimedStart 1"
+    "open_children TimedOpen 254"
+    "close_children TimedClose 254"
+    "add_one_child/254 TimedOpen 1"
+    "rearrange_buttons ToggleWidth 1"
+    "rearrange_buttons_and_repaint ToggleWidth,PaintWatch::Wait 1"
+)
+wanted=("$@")
+
+# count PROGRAM SCENARIO FUNCTIONS DIVISOR: instructions per iteration inside the functions.
 count() {
-    local program=$1 scenario=$2 toggles=() function
-    shift 2
-    for function in "$@"; do toggles+=("--toggle-collect=*$function*"); done
-    local name=$out/$program-$scenario
+    local program=$1 scenario=$2 functions=$3 divisor=$4 toggles=() function
+    for function in ${functions//,/ }; do toggles+=("--toggle-collect=*$function*"); done
+    local name=$out/$program-${scenario//\//_}
     valgrind --tool=callgrind --collect-atstart=no "${toggles[@]}" \
         --callgrind-out-file="$name.out" "$dir/bench/task_bar_bench_$program" \
-        --benchmark_filter="^$scenario/" --benchmark_format=json >"$name.json" 2>"$name.log"
-    python3 - "$name.out" "$name.json" <<'PY'
+        --benchmark_filter="^$scenario(/|\$)" --benchmark_format=json >"$name.json" 2>"$name.log"
+    python3 - "$name.out" "$name.json" "$divisor" <<'PY'
 import json, sys
 totals = next(int(l.split()[1]) for l in open(sys.argv[1]) if l.startswith("totals:"))
 iterations = json.load(open(sys.argv[2]))["benchmarks"][0]["iterations"]
-print(totals // iterations)
+print(totals // iterations // int(sys.argv[3]))
 PY
 }
 
-printf '%-32s %14s %14s %7s\n' scenario "ours Ir" "peer Ir" ratio
-for scenario in rearrange_buttons rearrange_buttons_and_repaint; do
-    functions=(ToggleWidth)
-    [ "$scenario" = rearrange_buttons_and_repaint ] && functions+=(PaintWatch::Wait)
-    declare -A per_change=()
+printf '%-32s %14s %14s %7s\n' "scenario (per child or change)" "ours Ir" "peer Ir" ratio
+for row in "${rows[@]}"; do
+    read -r scenario functions divisor <<<"$row"
+    if ((${#wanted[@]})) && [[ " ${wanted[*]} " != *" $scenario "* ]]; then continue; fi
+    declare -A counted=()
     for program in ours peer; do
-        per_change[$program]=$(count "$program" "$scenario" "${functions[@]}")
+        counted[$program]=$(count "$program" "$scenario" "$functions" "$divisor")
     done
-    printf '%-32s %14d %14d %6.2fx\n' "$scenario" "${per_change[ours]}" "${per_change[peer]}" \
-        "$(python3 -c "print(${per_change[ours]} / ${per_change[peer]})")"
+    printf '%-32s %14d %14d %6.3fx\n' "$scenario" "${counted[ours]}" "${counted[peer]}" \
+        "$(python3 -c "print(${counted[ours]} / ${counted[peer]})")"
 done

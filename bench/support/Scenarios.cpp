@@ -38,6 +38,16 @@ void CloseAllChildren() {
     }
 }
 
+// The work that the scenarios time, out of line so that callgrind's --toggle-collect counts it
+// apart from the set-up around it (bench/callgrind.sh).
+[[gnu::noinline]] void TimedOpen(int Count) {
+    OpenChildren(Count);
+}
+
+[[gnu::noinline]] void TimedClose() {
+    CloseAllChildren();
+}
+
 bool Started = false;
 
 void StartProgram() {
@@ -99,7 +109,7 @@ void OpenChildrenOneByOne(benchmark::State& State) {
     for (auto _ : State) {
         const long MemoryBefore = ResidentKiB();
         const XRequestCount Requests;
-        OpenChildren(Count);
+        TimedOpen(Count);
         State.PauseTiming();
         if (State.iterations() == 0) {
             State.counters["kib_per_child"] =
@@ -119,12 +129,19 @@ void CloseAllChildrenOneByOne(benchmark::State& State) {
         EnsureChildren(Count);
         const XRequestCount Requests;
         State.ResumeTiming();
-        CloseAllChildren();
+        TimedClose();
         State.PauseTiming();
         if (State.iterations() == 0)
             Requests.Report(State, Count);
         State.ResumeTiming();
     }
+}
+
+// Starts the program; false when its main window was not painted.
+[[gnu::noinline]] bool TimedStart() {
+    PaintWatch Painted;
+    Program->Start();
+    return Painted.Wait();
 }
 
 void StartUpToFirstPaint(benchmark::State& State) {
@@ -134,9 +151,7 @@ void StartUpToFirstPaint(benchmark::State& State) {
     StartProgram();
     EndProgram();
     for (auto _ : State) {
-        PaintWatch Painted;
-        Program->Start();
-        if (!Painted.Wait()) {
+        if (!TimedStart()) {
             State.SkipWithError("the main window was not painted");
             break;
         }
@@ -153,8 +168,7 @@ void AddOneChild(benchmark::State& State) {
     EnsureChildren(Count - 1);
     const XRequestCount Requests;
     for (auto _ : State) {
-        Program->OpenChild(0);
-        ProcessEvents();
+        TimedOpen(1);
         State.PauseTiming();
         Program->CloseActiveChild();
         ProcessEvents();

@@ -1,9 +1,11 @@
 #include "gui_test.h"
 #include "layout_fixtures.h"
+#include "xpm_picture.h"
 #include <rizeriveva/layouts/LayoutLoader.h>
 #include <rizeriveva/registry/Registry.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <filesystem>
 
@@ -232,6 +234,51 @@ TEST_F(LayoutReader, ReadsTheDemonstrationsChildWindowLayout) {
     EXPECT_EQ(Child->Memo1->Color(), clBtnFace);
     EXPECT_TRUE(Child->OnActivate);
     EXPECT_TRUE(Child->OnClose);
+}
+
+// Forms made one after the other from one layout text each get every stored value, also the
+// long strings that reading moves into the first one.
+TEST_F(LayoutReader, EveryFormMadeFromOneLayoutGetsAllItsValues) {
+    const String LongCaption(5000, 'x');
+    const String Text = "object F: TForm\n  Caption = '" + LongCaption +
+                        "'\n  object B: TSpeedButton\n    Caption = 'Go'\n"
+                        "    Glyph = 'glyph.xpm'\n  end\nend\n";
+    std::vector<TForm*> Forms;
+    for (int K = 0; K < 3; ++K)
+        Forms.push_back(new TForm(Application, TLayoutLoader(TestLayout(Text))));
+    Forms[0]->SetCaption("changed");
+
+    for (TForm* Form : {Forms[1], Forms[2]}) {
+        EXPECT_EQ(Form->Caption(), LongCaption);
+        auto* Button = dynamic_cast<TSpeedButton*>(Form->FindComponent("B"));
+        ASSERT_NE(Button, nullptr);
+        EXPECT_EQ(Button->Caption(), "Go");
+        EXPECT_EQ(Button->Glyph()->Width(), 32);
+    }
+}
+
+// Pictures are read once for all the forms that name them, but a picture file that changes is
+// read again.
+TEST_F(LayoutReader, APictureFileThatChangesIsReadAgain) {
+    QTemporaryDir Folder;
+    const String Text = "object F: TForm\n  object B: TSpeedButton\n    Glyph = 'p.xpm'\n"
+                        "  end\nend\n";
+    const auto GlyphWidth = [&] {
+        TLayoutSource Source = TestLayout(Text);
+        Source.PictureFolder = Folder.path().toStdString();
+        auto* Form = new TForm(Application, TLayoutLoader(Source));
+        return dynamic_cast<TSpeedButton*>(Form->FindComponent("B"))->Glyph()->Width();
+    };
+    const auto WritePicture = [&](int Width) {
+        WriteTextFile(Folder.filePath("p.xpm"),
+                      XpmText("p", Width, 16, {"x c #FF0000"}, [](int, int) { return 'x'; }));
+    };
+    WritePicture(16);
+    EXPECT_EQ(GlyphWidth(), 16);
+    EXPECT_EQ(GlyphWidth(), 16);
+
+    WritePicture(32);
+    EXPECT_EQ(GlyphWidth(), 32);
 }
 
 TEST_F(LayoutReader, AnEmbeddedLayoutThatTheProgramLacksIsAnError) {

@@ -15,7 +15,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
-#include <qdrawutil.h>
 
 namespace rizeriveva {
 
@@ -86,7 +85,8 @@ protected:
         case TButtonFrame::ThinSunken:
             if (Look.FillFace)
                 Painter.fillRect(Bounds, Face);
-            qDrawShadePanel(&Painter, Bounds, palette(), Look.Frame == TButtonFrame::ThinSunken, 1);
+            detail::DrawBevel(Painter, Bounds, palette(), Look.Frame == TButtonFrame::ThinSunken,
+                              1);
             break;
         case TButtonFrame::None:
             if (Look.FillFace)

@@ -4,6 +4,7 @@
 #include <rizeriveva/controls/detail/ControlAccessible.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
+#include <rizeriveva/core/detail/EraseLast.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
@@ -11,18 +12,8 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <iterator>
 
 namespace rizeriveva {
-
-namespace {
-
-// Children go the last first, so the one sought is nearly always at the back.
-template <class T> void EraseFromBack(std::vector<T*>& List, const TControl* Item) {
-    List.erase(std::prev(std::find(List.rbegin(), List.rend(), Item).base()));
-}
-
-} // namespace
 
 // --- TControl --------------------------------------------------------------------------------
 
@@ -387,14 +378,14 @@ void TWinControl::InsertControl(TControl* AControl) {
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
-    EraseFromBack(FControls, AControl);
+    detail::EraseLast(FControls, AControl);
     if (AControl->FGeometryPending) {
         // A new parent puts its bounds on its widget as it takes it in.
         std::erase(FGeometryPending, AControl);
         AControl->FGeometryPending = false;
     }
     if (auto* Windowed = dynamic_cast<TWinControl*>(AControl)) {
-        EraseFromBack(FTabList, Windowed);
+        detail::EraseLast(FTabList, Windowed);
         Windowed->DestroyHandle();
     }
     AControl->FParent = nullptr;
@@ -418,13 +409,18 @@ TWinControl::TChildGeometryBatch::TChildGeometryBatch(TWinControl& Parent)
 TWinControl::TChildGeometryBatch::~TChildGeometryBatch() {
     if (FWatch.Gone() || --FParent.FGeometryBatches > 0)
         return;
-    // Taken first: a child's resize may start another batch on this parent.
-    const std::vector<TControl*> Pending = std::move(FParent.FGeometryPending);
-    FParent.FGeometryPending.clear();
-    for (TControl* Child : Pending)
+    // One child at a time from the parent's own list: what a push reaches (a handler behind a
+    // widget's resize) may free a waiting child, which leaves the list as it goes, free the
+    // parent, or run a batch of its own that pushes what is left. Reversed once, so that each
+    // child is taken from the back.
+    std::vector<TControl*>& Pending = FParent.FGeometryPending;
+    std::reverse(Pending.begin(), Pending.end());
+    while (!FWatch.Gone() && !Pending.empty()) {
+        TControl* Child = Pending.back();
+        Pending.pop_back();
         Child->FGeometryPending = false;
-    for (TControl* Child : Pending)
         Child->UpdateWidgetGeometry();
+    }
 }
 
 void TWinControl::HandleNeeded() {

@@ -1,20 +1,12 @@
 #include <rizeriveva/core/Classes.h>
 
+#include <rizeriveva/core/detail/EraseLast.h>
+
 #include <algorithm>
-#include <iterator>
 
 namespace rizeriveva {
 
 namespace {
-
-// From the back: components go the newest first and the links made last (a guard's, say) are
-// the first to be undone, so the one sought is nearly always there, and emptying a list of
-// thousands stays linear.
-void EraseOne(std::vector<TComponent*>& List, TComponent* Item) {
-    auto It = std::find(List.rbegin(), List.rend(), Item);
-    if (It != List.rend())
-        List.erase(std::next(It).base());
-}
 
 bool Holds(const std::vector<TComponent*>& List, const TComponent* Item) {
     return std::find(List.begin(), List.end(), Item) != List.end();
@@ -33,7 +25,7 @@ TComponent::~TComponent() {
     while (!FFreeNotifies.empty()) {
         TComponent* Holder = FFreeNotifies.back();
         FFreeNotifies.pop_back();
-        EraseOne(Holder->FFreeNotifies, this);
+        detail::EraseLast(Holder->FFreeNotifies, this);
         if (!Holder->IsDestroying())
             Holder->Notification(this, TOperation::opRemove);
     }
@@ -72,8 +64,8 @@ void TComponent::FreeNotification(TComponent* AComponent) {
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
     if (!AComponent)
         return;
-    EraseOne(FFreeNotifies, AComponent);
-    EraseOne(AComponent->FFreeNotifies, this);
+    detail::EraseLast(FFreeNotifies, AComponent);
+    detail::EraseLast(AComponent->FFreeNotifies, this);
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
@@ -89,7 +81,7 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
         return;
     if (!IsDestroying())
         Notification(AComponent, TOperation::opRemove);
-    EraseOne(FComponents, AComponent);
+    detail::EraseLast(FComponents, AComponent);
     AComponent->FOwner = nullptr;
 }
 

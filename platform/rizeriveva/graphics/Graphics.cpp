@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QFontDatabase>
 #include <QHash>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmapCache>
 
@@ -185,6 +186,27 @@ QIcon SharedIcon(const QImage& Image) {
     const QIcon Made(SharedPixmap(Image));
     Recent->insert(Image.cacheKey(), new QIcon(Made));
     return Made;
+}
+
+void DrawBevel(QPainter& Painter, const QRect& Bounds, const QPalette& Palette, bool Sunken,
+               int Width) {
+    const QColor Light = Palette.color(QPalette::Light);
+    const QColor Dark = Palette.color(QPalette::Dark);
+    const QColor& TopLeft = Sunken ? Dark : Light;
+    const QColor& BottomRight = Sunken ? Light : Dark;
+    const int X = Bounds.x(), Y = Bounds.y(), W = Bounds.width(), H = Bounds.height();
+    // Rings past the middle have nothing left to cover.
+    Width = std::min(Width, (std::min(W, H) + 1) / 2);
+    // Ring I's top row ends, and its left column stops, one pixel short of ring I's
+    // bottom-right edges, so that those cover the corners.
+    for (int I = 0; I < Width; ++I) {
+        Painter.fillRect(X, Y + I, W - 1 - I, 1, TopLeft);
+        Painter.fillRect(X + I, Y, 1, H - 1 - I, TopLeft);
+    }
+    for (int I = 0; I < Width; ++I) {
+        Painter.fillRect(X + I, Y + H - 1 - I, W - I, 1, BottomRight);
+        Painter.fillRect(X + W - 1 - I, Y + I, 1, H - I, BottomRight);
+    }
 }
 
 } // namespace detail

@@ -23,10 +23,36 @@
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace rizeriveva {
 
 namespace {
+
+// A program makes many forms of one class, each from the same layout text: the text is parsed
+// once, and each form reads a copy of the tree. Long texts are parsed each time instead of
+// being kept.
+TLayoutObject ParsedLayout(const TLayoutSource& Source) {
+    constexpr size_t kMaxKeptText = 64 * 1024;
+    constexpr size_t kMaxKept = 8;
+    struct Parsed {
+        String Name;
+        String Text;
+        TLayoutLimits Limits;
+        TLayoutObject Tree;
+    };
+    static std::vector<Parsed> Kept;
+    for (const Parsed& Entry : Kept)
+        if (Entry.Text == Source.Text && Entry.Name == Source.Name && Entry.Limits == Source.Limits)
+            return Entry.Tree;
+    TLayoutObject Tree = ParseLayout(Source.Text, Source.Name, Source.Limits);
+    if (Source.Text.size() <= kMaxKeptText) {
+        if (Kept.size() == kMaxKept)
+            Kept.erase(Kept.begin());
+        Kept.push_back({Source.Name, Source.Text, Source.Limits, Tree});
+    }
+    return Tree;
+}
 
 constexpr int kDefaultDensity = 96;
 constexpr const char* kNoReference = "nil";
@@ -98,7 +124,7 @@ public:
 
     void Read() {
         // Values move out of the tree into the components, so a long string is not copied.
-        TLayoutObject Tree = ParseLayout(FSource.Text, FSource.Name, FSource.Limits);
+        TLayoutObject Tree = ParsedLayout(FSource);
         try {
             ReadTree(Tree);
         } catch (...) {

@@ -80,6 +80,8 @@ struct TLayoutLimits {
     // Every object, property and list item costs about a hundred bytes besides its text, so a
     // file of short lines would otherwise grow twentyfold in memory.
     size_t MaxEntries = 100'000;
+
+    bool operator==(const TLayoutLimits&) const = default;
 };
 
 // Throws ELayoutError; layoutName only labels the error messages.

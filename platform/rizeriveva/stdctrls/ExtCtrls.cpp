@@ -7,7 +7,6 @@
 
 #include <QPainter>
 #include <QWidget>
-#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -33,7 +32,7 @@ protected:
                 std::min(FPanel.BevelWidth(), (std::min(Frame.width(), Frame.height()) + 1) / 2);
             if (Width <= 0)
                 break;
-            qDrawShadePanel(&Painter, Frame, palette(), Bevel == bvLowered, Width);
+            detail::DrawBevel(Painter, Frame, palette(), Bevel == bvLowered, Width);
             Frame.adjust(Width, Width, -Width, -Width);
         }
         if (FPanel.Caption().empty())

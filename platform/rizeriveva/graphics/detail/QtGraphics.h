@@ -13,6 +13,9 @@
 
 #include <initializer_list>
 
+class QPainter;
+class QRect;
+
 namespace rizeriveva::detail {
 
 QColor ToQColor(TColor Color);
@@ -38,5 +41,12 @@ QPixmap SharedMaskedPixmapPart(const TBitmap& Bitmap, int Parts, int Index);
 QPixmap SharedPixmap(const QImage& Image);
 // The image as an icon, one for all windows that show the same pixels.
 QIcon SharedIcon(const QImage& Image);
+
+// A raised (or sunken) bevel Width pixels wide just inside Bounds: the top and left edges in the
+// palette's light colour, the bottom and right ones in its dark colour (swapped when sunken),
+// the dark ones taking the corners where they meet. The same pixels as Qt's shaded panel, drawn
+// as filled runs, which cost the raster engine a small part of what lines do.
+void DrawBevel(QPainter& Painter, const QRect& Bounds, const QPalette& Palette, bool Sunken,
+               int Width);
 
 } // namespace rizeriveva::detail

@@ -1,5 +1,8 @@
 #include <rizeriveva/registry/detail/LayoutRecords.h>
 
+#include <QCache>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 
@@ -54,15 +57,39 @@ RecordKeeper& Keeper() {
     return *Instance;
 }
 
+// Every form made from a layout reads the same few picture files again. As Qt's own pixmap
+// loading does, a file is read once for each version of it (its size and time of change; a
+// picture embedded in the program cannot change), and the pictures share its image until one
+// of them is changed. Never destroyed: images must not outlive the application's end by going
+// with the static objects.
+QImage ReadPictureFile(const QString& Path, const QString& FileName) {
+    constexpr int kMaxCachedBytes = 1 << 20;
+    static auto* Read = new QCache<QString, QImage>(kMaxCachedBytes);
+    QString Key = Path + u'\n' + FileName;
+    if (!Path.startsWith(u':')) {
+        const QFileInfo Info(Path);
+        Key += u'\n' + QString::number(Info.size()) + u'\n' +
+               QString::number(Info.lastModified().toMSecsSinceEpoch());
+    }
+    if (const QImage* Found = Read->object(Key))
+        return *Found;
+    QImage Image;
+    if (!Image.load(Path, "XPM"))
+        return Image;
+    Image.setText(PictureFileKey, FileName);
+    Read->insert(Key, new QImage(Image), static_cast<qsizetype>(Image.sizeInBytes()));
+    return Image;
+}
+
 } // namespace
 
 namespace detail {
 
 bool LoadLayoutPicture(TBitmap& Picture, const String& Path, const String& FileName) {
-    QImage Image;
-    if (!Image.load(QString::fromStdString(Path), "XPM"))
+    const QImage Image =
+        ReadPictureFile(QString::fromStdString(Path), QString::fromStdString(FileName));
+    if (Image.isNull())
         return false;
-    Image.setText(PictureFileKey, QString::fromStdString(FileName));
     Picture.SetImage(Image);
     return true;
 }
