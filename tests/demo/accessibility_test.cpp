@@ -61,8 +61,9 @@ void ExpectAnnounced(QAccessibleInterface* Interface, const Announced& Expected)
               Expected.Pressable);
     EXPECT_EQ(NameOf(Interface->parent()), Expected.Parent);
     // The parent lists it among its children.
-    if (QAccessibleInterface* Parent = Interface->parent())
+    if (QAccessibleInterface* Parent = Interface->parent()) {
         EXPECT_GE(Parent->indexOfChild(Interface), 0);
+    }
 }
 
 using Accessibility = DemoTest;

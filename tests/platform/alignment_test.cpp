@@ -77,8 +77,9 @@ protected:
         EXPECT_EQ(Bounds(ToolPanel), Rect(0, 0, ClientWidth, 49));
         EXPECT_EQ(Bounds(StatusBar), Rect(0, ClientHeight - 19, ClientWidth, 19));
         EXPECT_EQ(Bounds(TaskBar), Rect(0, ClientHeight - 19 - 25, ClientWidth, 25));
-        if (QMdiArea* Client = Form->MDIClient())
+        if (QMdiArea* Client = Form->MDIClient()) {
             EXPECT_EQ(Client->geometry(), QRect(0, 49, ClientWidth, ClientHeight - 49 - 19 - 25));
+        }
         EXPECT_EQ(StatusBar->Widget()->geometry(), QRect(0, ClientHeight - 19, ClientWidth, 19));
     }
 

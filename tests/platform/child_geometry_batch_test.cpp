@@ -80,12 +80,11 @@ TEST_F(ChildGeometryBatch, WhatIsFreedWhileItPushesIsLeftOut) {
 
         A.Arrange();
 
-        EXPECT_EQ(A.Children[Case.Resized]->Widget()->geometry(),
-                  TArrangement::PlaceOf(Case.Resized));
-        if (A.Host)
-            for (int K = 0; K < 3; ++K)
-                if (A.Children[K])
-                    EXPECT_EQ(A.Children[K]->Widget()->geometry(), TArrangement::PlaceOf(K)) << K;
+        for (int K = 0; K < 3; ++K) {
+            if (A.Children[K]) {
+                EXPECT_EQ(A.Children[K]->Widget()->geometry(), TArrangement::PlaceOf(K)) << K;
+            }
+        }
         delete A.Form;
     }
 }

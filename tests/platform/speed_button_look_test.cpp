@@ -126,10 +126,12 @@ TEST_P(SpeedButtonContentLayout, PlacesPictureAndCaption) {
     const ContentCase& Case = GetParam();
     const TSpeedButtonContent Content = LayoutSpeedButtonContent(
         Case.Width, 22, Case.Glyph, Case.Text, Case.Layout, Case.Margin, 4, Case.Offset);
-    if (Case.Glyph.X > 0)
+    if (Case.Glyph.X > 0) {
         EXPECT_EQ(Content.GlyphOrigin, Case.Expected.GlyphOrigin);
-    if (Case.Text.X > 0 && Case.Expected.TextWidth > 0)
+    }
+    if (Case.Text.X > 0 && Case.Expected.TextWidth > 0) {
         EXPECT_EQ(Content.TextOrigin, Case.Expected.TextOrigin);
+    }
     EXPECT_EQ(Content.TextWidth, Case.Expected.TextWidth);
 }
 
