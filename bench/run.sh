@@ -43,10 +43,23 @@ if [[ " $platforms " == *" xcb "* ]]; then
     export DISPLAY=:$display
 fi
 
-run() { # PROGRAM PLATFORM REPETITION
-    local name=$results/$1-$2-$3
-    QT_QPA_PLATFORM=$2 "$dir/bench/task_bar_bench_$1" --benchmark_out="$name.json" \
-        --benchmark_out_format=json >"$name.txt" 2>&1 ||
+# The scenarios in groups, one process each: a group's runs of ours and of the peer follow each
+# other within seconds, so that the two meet the same machine. (This one's speed drifts between
+# phases that last longer than that; a ratio of two runs far apart measures the drift.) Each
+# group's first scenario may leave children that the next uses.
+groups=(
+    "open_children close_children"
+    "startup_to_first_paint"
+    "add_one_child"
+    "rearrange_buttons rearrange_buttons_and_repaint"
+)
+
+run() { # PROGRAM PLATFORM REPETITION GROUP
+    local group=$4 filter
+    filter="^(${group// /|})/"
+    local name=$results/$1-$2-$3-${group%% *}
+    QT_QPA_PLATFORM=$2 "$dir/bench/task_bar_bench_$1" --benchmark_filter="$filter" \
+        --benchmark_out="$name.json" --benchmark_out_format=json >"$name.txt" 2>&1 ||
         { echo "task_bar_bench_$1 failed on $2:" >&2 && cat "$name.txt" >&2 && exit 1; }
 }
 
@@ -55,9 +68,11 @@ for ((repetition = 1; repetition <= repetitions; repetition++)); do
     order=(ours peer)
     ((repetition % 2 == 0)) && order=(peer ours)
     for platform in $platforms; do
-        for program in "${order[@]}"; do
-            echo "run $repetition/$repetitions: $program on $platform" >&2
-            run "$program" "$platform" "$repetition"
+        echo "run $repetition/$repetitions on $platform" >&2
+        for group in "${groups[@]}"; do
+            for program in "${order[@]}"; do
+                run "$program" "$platform" "$repetition" "$group"
+            done
         done
     done
 done

@@ -1,5 +1,6 @@
 #include "mdi_forms.h"
 
+#include <QEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -42,6 +43,42 @@ TEST_F(FormClose, CaFreeDestroysTheFormOnlyAfterTheCloseHasCompleted) {
         EXPECT_EQ(Main->MDIChildCount(), Children - 1);
         EXPECT_EQ(Main->ActiveMDIChild(), Other);
     }
+}
+
+// Records whether the watched widget was ever taken out of its window.
+class TWindowLeaveWatch : public QObject {
+public:
+    explicit TWindowLeaveWatch(QWidget* Widget) : FWindow(Widget->window()) {
+        Widget->installEventFilter(this);
+    }
+    bool Left = false;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::ParentChange &&
+            static_cast<QWidget*>(Watched)->window() != FWindow)
+            Left = true;
+        return false;
+    }
+
+private:
+    QWidget* FWindow;
+};
+
+// A child that goes takes its widget down with its frame, inside the main window: taken out of
+// the window first, Qt would walk everything the main window holds, once per child closed.
+TEST_F(FormClose, AFreedChildsWidgetNeverLeavesTheMainWindow) {
+    TTestChild* Child = TTestChild::CreateChild(Application, "Child");
+    Child->Show();
+    ProcessEvents();
+    TWindowLeaveWatch Watch(Child->Widget());
+    QPointer<QWidget> Widget = Child->Widget();
+
+    delete Child;
+
+    EXPECT_TRUE(Widget.isNull());
+    EXPECT_FALSE(Watch.Left);
+    EXPECT_EQ(Main->MDIChildCount(), 0);
 }
 
 struct CloseCase {

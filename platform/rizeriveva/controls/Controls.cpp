@@ -40,6 +40,10 @@ TControl::~TControl() {
     detail::ForgetAccessibleLabels(this);
     if (FParent)
         FParent->RemoveControl(this);
+    DestroyWidget();
+}
+
+void TControl::DestroyWidget() {
     detail::UnregisterWidget(FWidget.get());
     FWidget.reset(); // Qt repaints the place where it stood
 }

@@ -118,6 +118,11 @@ public:
 protected:
     // Derived constructors create their widget and hand it over here.
     TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget);
+    // Deletes the widget ahead of the control's own end, for a destructor whose widget sits in a
+    // holder that goes first (an MDI child's frame): taken out of the holder instead, it would
+    // leave the holder's window, and Qt walks everything that window holds to pass its focus
+    // chain on. Widget() is null from then on.
+    void DestroyWidget();
 
     // Size notification: runs after a size change of a control that has a window, once the
     // new size is stored, and never while a layout is being read.

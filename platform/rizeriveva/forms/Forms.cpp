@@ -66,7 +66,11 @@ TCustomForm::~TCustomForm() {
     if (FClientArea)
         while (!FClientArea->Children().empty())
             delete FClientArea->Children().back();
-    FChildFrame.reset();
+    if (FChildFrame) {
+        // Inside its frame, so that it does not leave the main window first.
+        DestroyWidget();
+        FChildFrame.reset();
+    }
     FClientArea.reset();
 }
 

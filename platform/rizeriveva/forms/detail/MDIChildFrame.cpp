@@ -50,7 +50,10 @@ MDIChildFrame::~MDIChildFrame() {
     FParentArea.Forget(&FChild);
     UnwatchFormWindow(FWindow);
     UnregisterWidget(FWindow);
-    FChild.Widget()->setParent(nullptr);
+    // A form that goes deletes its widget before its frame; a frame that went first would take
+    // the widget of a living form with it.
+    if (QWidget* Form = FChild.Widget())
+        Form->setParent(nullptr);
     delete FWindow;
 }
 
