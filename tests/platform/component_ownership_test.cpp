@@ -85,14 +85,21 @@ TEST_F(ComponentOwnership, DestroyingAControlTakesItOutOfItsParentAndItsOwner) {
 }
 
 // Holders of plain references hear of a component's end: those that asked, and everything its
-// owner owns. A holder that goes first is forgotten.
+// owner owns, but not what those own in turn (a window's end is not announced to every
+// component of every other window). A holder that goes first is forgotten.
 TEST_F(ComponentOwnership, FreeNotificationsReachThoseWhoAskedAndTheOwnersComponents) {
     TDestructionLog Asked;
     auto* Sibling = new TDestructionLog;
     Form->InsertComponent(Sibling); // owned by the form: hears of every component it owns
+    auto* Nephew = new TDestructionLog;
+    auto* OtherForm = new TForm(Form);
+    OtherForm->InsertComponent(Nephew); // owned by a sibling: asks if it needs to know
+    auto* AskingNephew = new TDestructionLog;
+    OtherForm->InsertComponent(AskingNephew);
     auto* Gone = new TNotedComponent(Form, "Gone", Log);
     auto* Early = new TDestructionLog;
     Asked.Watch(Gone);
+    AskingNephew->Watch(Gone);
     Early->Watch(Gone);
     delete Early;
 
@@ -100,6 +107,8 @@ TEST_F(ComponentOwnership, FreeNotificationsReachThoseWhoAskedAndTheOwnersCompon
 
     EXPECT_EQ(Asked.Names, std::vector<String>({"Gone"}));
     EXPECT_EQ(Sibling->Names, std::vector<String>({"Gone"}));
+    EXPECT_EQ(AskingNephew->Names, std::vector<String>({"Gone"}));
+    EXPECT_TRUE(Nephew->Names.empty());
 }
 
 struct CaptionCase {

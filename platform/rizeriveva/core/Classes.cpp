@@ -98,9 +98,13 @@ void TComponent::EndLoading() {
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == TOperation::opRemove && AComponent)
         RemoveFreeNotification(AComponent);
-    // What this component owns may hold references to the one that goes. A newcomer concerns
-    // only its owner: telling every sibling of each would make filling a form quadratic.
-    if (Operation != TOperation::opRemove)
+    // The components this one owns may hold references to the one of theirs that goes, so they
+    // hear of it; they pass it on no further, as a reference from further away asks for a
+    // free notification. Passed all the way down, the end of each of an application's windows
+    // reached every component of every other window, and closing many grew with the square of
+    // their number. A newcomer concerns only its owner: telling every sibling of each would
+    // make filling a form quadratic.
+    if (Operation != TOperation::opRemove || !AComponent || AComponent->FOwner != this)
         return;
     for (size_t I = FComponents.size(); I-- > 0;)
         if (I < FComponents.size() && FComponents[I] != AComponent)

@@ -94,8 +94,8 @@ public:
 
 protected:
     // Called on the owner when a component is inserted or removed (a removal is passed on to
-    // what the owner owns), and on every free-notification holder when a component is
-    // destroyed.
+    // the other components the owner owns, and no further), and on every free-notification
+    // holder when a component is destroyed.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
     // Runs once the stored layout has been applied; csLoading is clear by then.
     virtual void Loaded() {}
