@@ -188,45 +188,55 @@ void AddOneChild(benchmark::State& State) {
     return Program->TaskButtonWidth(0) != WidthBefore;
 }
 
-bool EnsureFullBar(benchmark::State& State, int Count) {
-    EnsureChildren(Count);
-    if (Program->TaskButtonCount() == Count)
-        return true;
-    State.SkipWithError("the bar does not show a button for every child");
-    return false;
-}
+// The main window switched between its width and 100 pixels more, back at its own width when
+// this goes; the bar holds a button for every one of Count children.
+class WidthToggle {
+public:
+    WidthToggle(benchmark::State& State, int Count) {
+        EnsureChildren(Count);
+        FWindow = Program->MainWindow();
+        FNarrowWidth = FWindow->width();
+        if (Program->TaskButtonCount() != Count)
+            State.SkipWithError("the bar does not show a button for every child");
+    }
+    ~WidthToggle() {
+        if (FWide)
+            Toggle();
+        ProcessEvents();
+    }
+    WidthToggle(const WidthToggle&) = delete;
+    WidthToggle& operator=(const WidthToggle&) = delete;
+
+    // False when the task buttons did not take their new width at once.
+    bool Toggle() { return ToggleWidth(FWindow, FNarrowWidth, FWide); }
+    QWidget* Window() const { return FWindow; }
+
+private:
+    QWidget* FWindow = nullptr;
+    int FNarrowWidth = 0;
+    bool FWide = false;
+};
 
 // A change of the main window's width, which lays every task button out afresh, without the
 // repaint that it causes.
 void RearrangeButtons(benchmark::State& State) {
-    if (!EnsureFullBar(State, static_cast<int>(State.range(0))))
-        return;
-    QWidget* Window = Program->MainWindow();
-    const int NarrowWidth = Window->width();
-    bool Wide = false;
+    WidthToggle Width(State, static_cast<int>(State.range(0)));
     const XRequestCount Requests;
     for (auto _ : State)
-        if (!ToggleWidth(Window, NarrowWidth, Wide)) {
+        if (!Width.Toggle()) {
             State.SkipWithError("the task buttons did not change their width at once");
             break;
         }
     Requests.Report(State, static_cast<double>(State.iterations()), "change");
-    if (Wide)
-        ToggleWidth(Window, NarrowWidth, Wide);
-    ProcessEvents();
 }
 
 // The same change of width, and the repaint that follows it.
 void RearrangeButtonsAndRepaint(benchmark::State& State) {
-    if (!EnsureFullBar(State, static_cast<int>(State.range(0))))
-        return;
-    QWidget* Window = Program->MainWindow();
-    const int NarrowWidth = Window->width();
-    bool Wide = false;
+    WidthToggle Width(State, static_cast<int>(State.range(0)));
     const XRequestCount Requests;
     for (auto _ : State) {
-        PaintWatch Painted(Window);
-        ToggleWidth(Window, NarrowWidth, Wide);
+        PaintWatch Painted(Width.Window());
+        Width.Toggle();
         if (!Painted.Wait()) {
             State.SkipWithError("the main window was not repainted");
             break;
@@ -238,9 +248,6 @@ void RearrangeButtonsAndRepaint(benchmark::State& State) {
         State.ResumeTiming();
     }
     Requests.Report(State, static_cast<double>(State.iterations()), "change");
-    if (Wide)
-        ToggleWidth(Window, NarrowWidth, Wide);
-    ProcessEvents();
 }
 
 } // namespace

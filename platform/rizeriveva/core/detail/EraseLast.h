@@ -11,13 +11,11 @@
 
 namespace rizeriveva::detail {
 
-// Removes the last entry equal to Item; false when List holds none.
-template <class T, class U> bool EraseLast(std::vector<T>& List, const U& Item) {
+// Removes the last entry equal to Item, if List holds one.
+template <class T, class U> void EraseLast(std::vector<T>& List, const U& Item) {
     const auto Found = std::find(List.rbegin(), List.rend(), Item);
-    if (Found == List.rend())
-        return false;
-    List.erase(std::next(Found).base());
-    return true;
+    if (Found != List.rend())
+        List.erase(std::next(Found).base());
 }
 
 } // namespace rizeriveva::detail
