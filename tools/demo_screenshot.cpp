@@ -23,7 +23,10 @@ int main(int argc, char** argv) {
     Application->CreateForm(DemoMain);
     DemoMain->Show();
     QWidget* Window = DemoMain->Widget();
-    QTest::qWaitForWindowExposed(Window);
+    if (!QTest::qWaitForWindowExposed(Window)) {
+        std::fprintf(stderr, "demo_screenshot: the main window was never shown\n");
+        return 1;
+    }
     for (TSpeedButton* Button : {DemoMain->NewChildABtn, DemoMain->NewChildBBtn,
                                  DemoMain->NewChildCBtn, DemoMain->NewChildDBtn})
         QTest::mouseClick(Button->Widget(), Qt::LeftButton);

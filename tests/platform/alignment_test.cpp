@@ -92,8 +92,9 @@ protected:
 TEST_P(TopAndBottomAlignment, StacksBottomControlsByTheirBottomEdgesAgainOnEveryResize) {
     Build();
     ExpectArranged(688, 453);
-    if (GetParam().MDIForm) // the stored size leaves the client area 688 x 360
+    if (GetParam().MDIForm) { // the stored size leaves the client area 688 x 360
         EXPECT_EQ(Form->MDIClient()->size(), QSize(688, 360));
+    }
 
     Form->SetBounds(Form->Left(), Form->Top(), 508, 300);
     ExpectArranged(500, 273);

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <utility>
+#include <vector>
 
 using namespace rizeriveva;
 
@@ -115,43 +116,104 @@ protected:
     TStatusBar* Status = nullptr;
 };
 
-struct RoleCase {
+// A widget's face: the colour at a point where nothing is written, and the application's role
+// that colour comes from (NoRole: red).
+struct FaceCase {
     const char* Name;
     QWidget* Widget;
-    QPalette::ColorRole Role;
-    QPalette::ColorRole AppRole; // where the system colour comes from; NoRole: red
+    QPoint At;
+    QPalette::ColorRole AppRole;
 };
 
-TEST_F(PaletteFollowTest, WidgetPalettesFollowTheApplicationPaletteButAnExplicitColourStays) {
+// A widget's text: the role its ink comes from, and one that must not show in it.
+struct InkCase {
+    const char* Name;
+    QWidget* Widget;
+    QPalette::ColorRole AppRole;
+    QPalette::ColorRole OtherRole;
+};
+
+TEST_F(PaletteFollowTest, WidgetsShowTheApplicationPaletteButAnExplicitColourStays) {
     auto* Field = Spin->Widget()->findChild<QAbstractSpinBox*>();
     ASSERT_NE(Field, nullptr);
-    const RoleCase Cases[] = {
-        {"form face", Form->Widget(), QPalette::Window, QPalette::Button},
-        {"check box face", Box->Widget(), QPalette::Window, QPalette::Button},
-        {"check box text", Box->Widget(), QPalette::WindowText, QPalette::WindowText},
-        {"check box button text", Box->Widget(), QPalette::ButtonText, QPalette::WindowText},
-        {"memo field", Memo->Widget(), QPalette::Base, QPalette::Base},
-        {"memo text", Memo->Widget(), QPalette::Text, QPalette::WindowText},
-        {"spin field", Field, QPalette::Base, QPalette::Base},
+    // As the demonstration's read-only text: a field in the button face.
+    auto* FaceMemo = Add<TMemo>(Form, 140, 190, 120, 60);
+    FaceMemo->SetColor(clBtnFace);
+    // Large bold text shows whole pixels of ink.
+    for (TControl* Texted : {static_cast<TControl*>(Box), static_cast<TControl*>(Memo),
+                             static_cast<TControl*>(Spin)}) {
+        Texted->Font()->SetHeight(-27);
+        Texted->Font()->SetStyle(fsBold);
+    }
+    Box->SetHeight(34);
+    Spin->SetHeight(40);
+    Memo->Lines()->Assign(std::vector<String>{"Mmm", "Www"});
+    auto ViewportOf = [](TMemo* Of) {
+        return static_cast<QPlainTextEdit*>(Of->Widget())->viewport();
+    };
+    const FaceCase Faces[] = {
+        {"form face", Form->Widget(), {440, 200}, QPalette::Button},
+        {"check box face", Box->Widget(), {Box->Width() - 3, 3}, QPalette::Button},
+        {"memo field", ViewportOf(Memo), {110, 70}, QPalette::Base},
+        {"memo field in the button face", ViewportOf(FaceMemo), {60, 30}, QPalette::Button},
+        {"spin field", Field, {Field->width() - 30, 6}, QPalette::Base},
+        {"red memo", ViewportOf(RedMemo), {60, 40}, QPalette::NoRole},
+    };
+    // A text field writes the system's window text in its own text role, as a field does.
+    const InkCase Inks[] = {
+        {"check box text", Box->Widget(), QPalette::WindowText, QPalette::Text},
+        {"memo text", ViewportOf(Memo), QPalette::Text, QPalette::WindowText},
         {"spin text", Field, QPalette::Text, QPalette::WindowText},
-        {"red memo", RedMemo->Widget(), QPalette::Base, QPalette::NoRole},
     };
     const QPalette Light = QApplication::palette();
     const QPalette Dark = DarkPalette();
     for (const QPalette* Theme : {&Dark, &Light}) {
         SCOPED_TRACE(Theme == &Dark ? "dark" : "light again");
         SwitchPalette(*Theme);
-        for (const RoleCase& Case : Cases) {
+        for (const FaceCase& Case : Faces) {
             SCOPED_TRACE(Case.Name);
             const QColor Expected =
                 Case.AppRole == QPalette::NoRole ? QColor(Qt::red) : Theme->color(Case.AppRole);
-            EXPECT_EQ(Case.Widget->palette().color(Case.Role), Expected);
+            EXPECT_EQ(Case.Widget->grab().toImage().pixelColor(Case.At), Expected);
+        }
+        for (const InkCase& Case : Inks) {
+            SCOPED_TRACE(Case.Name);
+            const QImage Image = Case.Widget->grab().toImage();
+            EXPECT_GT(CountPixels(Image, Image.rect(), Theme->color(Case.AppRole)), 20);
+            if (Dark.color(Case.OtherRole) != Dark.color(Case.AppRole) && Theme == &Dark) {
+                EXPECT_EQ(CountPixels(Image, Image.rect(), Dark.color(Case.OtherRole)), 0);
+            }
         }
     }
-    // What the memo shows, not only what it holds.
-    SwitchPalette(Dark);
-    auto* Viewport = static_cast<QPlainTextEdit*>(Memo->Widget())->viewport();
-    EXPECT_EQ(Viewport->grab().toImage().pixelColor(10, 40), Dark.color(QPalette::Base));
+}
+
+// A system colour shows through the palette's roles: the widgets that show only system colours
+// share their parent's palette, and with it the application's, holding no copy of their own.
+TEST_F(PaletteFollowTest, SystemColoursNeedNoPaletteOfTheWidgetsOwn) {
+    auto* FaceMemo = Add<TMemo>(Form, 140, 190, 120, 60);
+    FaceMemo->SetColor(clBtnFace);
+    const std::pair<const char*, QWidget*> Sharing[] = {
+        {"form", Form->Widget()},      {"check box", Box->Widget()},
+        {"memo", Memo->Widget()},      {"memo in the button face", FaceMemo->Widget()},
+        {"spin edit", Spin->Widget()},
+    };
+    for (const auto& [Name, Widget] : Sharing) {
+        SCOPED_TRACE(Name);
+        EXPECT_FALSE(Widget->testAttribute(Qt::WA_SetPalette));
+    }
+    EXPECT_TRUE(RedMemo->Widget()->testAttribute(Qt::WA_SetPalette));
+
+    // From an explicit colour back to a system one, the own palette goes again.
+    RedMemo->SetColor(clWindow);
+    EXPECT_FALSE(RedMemo->Widget()->testAttribute(Qt::WA_SetPalette));
+    Form->SetColor(clRed);
+    ProcessEvents();
+    EXPECT_EQ(Form->Widget()->grab().toImage().pixelColor(440, 200), QColor(Qt::red));
+    Form->SetColor(clBtnFace);
+    ProcessEvents();
+    EXPECT_FALSE(Form->Widget()->testAttribute(Qt::WA_SetPalette));
+    EXPECT_EQ(Form->Widget()->grab().toImage().pixelColor(440, 200),
+              QApplication::palette().color(QPalette::Button));
 }
 
 TEST_F(PaletteFollowTest, PaintedControlsPaintInTheNewPaletteButAnExplicitColourStays) {

@@ -265,23 +265,26 @@ void TControl::ApplyFont() {
         FWidget->setFont(Font);
 }
 
+QWidget* TControl::FaceWidget() const {
+    return FWidget.get();
+}
+
 void TControl::ApplyColors() {
-    const TColor Text = FFont->Color();
-    switch (FColorRoles) {
-    case TColorRoles::Painted:
-        break;
-    case TColorRoles::Window:
-        FWidget->setPalette(detail::ControlPalette(FColor, {QPalette::Window}, Text, {}));
-        break;
-    case TColorRoles::WindowAndText:
-        FWidget->setPalette(detail::ControlPalette(FColor, {QPalette::Window}, Text,
-                                                   {QPalette::WindowText, QPalette::ButtonText}));
-        break;
-    case TColorRoles::TextField:
-        FWidget->setPalette(
-            detail::ControlPalette(FColor, {QPalette::Base}, Text, {QPalette::Text}));
-        break;
-    }
+    if (FColorRoles == TColorRoles::Painted)
+        return;
+    const bool Field = FColorRoles == TColorRoles::TextField;
+    const QPalette::ColorRole TextRole = FColorRoles == TColorRoles::Window ? QPalette::NoRole
+                                         : Field                            ? QPalette::Text
+                                                                            : QPalette::WindowText;
+    QWidget* Face = FaceWidget();
+    const detail::TShownColors Shown =
+        detail::ShownColors(FColor, Field ? QPalette::Base : QPalette::Window,
+                            Face->autoFillBackground(), FFont->Color(), TextRole);
+    Face->setBackgroundRole(Shown.Background);
+    // Without roles of its own a widget shares its parent's palette, as does every widget inside
+    // it; an own palette gives each of them a resolved copy. An empty one hands them back.
+    if (Shown.Palette.resolveMask() != 0 || FWidget->testAttribute(Qt::WA_SetPalette))
+        FWidget->setPalette(Shown.Palette);
 }
 
 void TControl::SetHint(const String& Value) {

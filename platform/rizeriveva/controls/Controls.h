@@ -141,6 +141,9 @@ protected:
     void RequestAlign();
     // Says where the widget shows Color and Font.Color, and shows them there.
     void SetColorRoles(TColorRoles Value);
+    // The widget that fills its background with Color: the control's own unless it shows its
+    // face through a widget inside it.
+    virtual QWidget* FaceWidget() const;
 
 private:
     friend class TWinControl;

@@ -19,37 +19,42 @@ namespace rizeriveva {
 
 namespace detail {
 
+QPalette::ColorRole SystemColorRole(TColor Color) {
+    if ((Color & clSystemColor) == 0 || Color == clGrayText)
+        return QPalette::NoRole;
+    switch (Color) {
+    case clWindow:
+        return QPalette::Base;
+    case clWindowText:
+        return QPalette::WindowText;
+    case clBtnText:
+        return QPalette::ButtonText;
+    case clHighlight:
+        return QPalette::Highlight;
+    case clHighlightText:
+        return QPalette::HighlightedText;
+    case clBtnShadow:
+        return QPalette::Dark;
+    case clBtnHighlight:
+        return QPalette::Light;
+    case cl3DDkShadow:
+        return QPalette::Shadow;
+    case cl3DLight:
+        return QPalette::Midlight;
+    case clBtnFace:
+    default:
+        return QPalette::Button;
+    }
+}
+
 QColor ToQColor(TColor Color) {
     if (Color == clNone || Color == clDefault)
         return QColor(Qt::transparent);
     if ((Color & clSystemColor) == 0)
         return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
-    const QPalette Palette = QApplication::palette();
-    switch (Color) {
-    case clWindow:
-        return Palette.color(QPalette::Base);
-    case clWindowText:
-        return Palette.color(QPalette::WindowText);
-    case clBtnText:
-        return Palette.color(QPalette::ButtonText);
-    case clHighlight:
-        return Palette.color(QPalette::Highlight);
-    case clHighlightText:
-        return Palette.color(QPalette::HighlightedText);
-    case clBtnShadow:
-        return Palette.color(QPalette::Dark);
-    case clGrayText:
-        return Palette.color(QPalette::Disabled, QPalette::WindowText);
-    case clBtnHighlight:
-        return Palette.color(QPalette::Light);
-    case cl3DDkShadow:
-        return Palette.color(QPalette::Shadow);
-    case cl3DLight:
-        return Palette.color(QPalette::Midlight);
-    case clBtnFace:
-    default:
-        return Palette.color(QPalette::Button);
-    }
+    if (Color == clGrayText)
+        return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    return QApplication::palette().color(SystemColorRole(Color));
 }
 
 TColor FromQColor(const QColor& Color) {
@@ -104,15 +109,31 @@ QFont ToQFont(const TFont& Font) {
     return Result;
 }
 
-QPalette ControlPalette(TColor Face, std::initializer_list<QPalette::ColorRole> FaceRoles,
-                        TColor Text, std::initializer_list<QPalette::ColorRole> TextRoles) {
-    // An empty palette sets no role: those set here are all the widget holds on its own.
-    QPalette Palette;
-    for (QPalette::ColorRole Role : FaceRoles)
-        Palette.setColor(Role, ToQColor(Face));
-    for (QPalette::ColorRole Role : TextRoles)
-        Palette.setColor(Role, ToQColor(Text));
-    return Palette;
+namespace {
+
+// Whether a role shows the system colour without help. In a text field the system's window text
+// is the field's own text role: that is the text its fields write on the window colour.
+bool RoleShows(QPalette::ColorRole Role, TColor Color) {
+    const QPalette::ColorRole System = SystemColorRole(Color);
+    return System == Role || (Role == QPalette::Text && System == QPalette::WindowText);
+}
+
+} // namespace
+
+TShownColors ShownColors(TColor Face, QPalette::ColorRole FaceRole, bool FaceFills, TColor Text,
+                         QPalette::ColorRole TextRole) {
+    // An empty palette holds no role: those set here are all the widget holds on its own.
+    TShownColors Shown{QPalette(), FaceRole};
+    const QPalette::ColorRole FaceSystem = SystemColorRole(Face);
+    if (!RoleShows(FaceRole, Face)) {
+        if (FaceFills && FaceSystem != QPalette::NoRole)
+            Shown.Background = FaceSystem;
+        else
+            Shown.Palette.setColor(FaceRole, ToQColor(Face));
+    }
+    if (TextRole != QPalette::NoRole && !RoleShows(TextRole, Text))
+        Shown.Palette.setColor(TextRole, ToQColor(Text));
+    return Shown;
 }
 
 QPixmap MaskedPixmap(const TBitmap& Bitmap) {

@@ -332,6 +332,10 @@ TMemo::TMemo(TComponent* AOwner)
     ApplyScrollBars();
 }
 
+QWidget* TMemo::FaceWidget() const {
+    return EditorOf(*this).viewport();
+}
+
 TMemo::~TMemo() {
     Destroying();
     // The editor outlives the lines; what it reports while it goes is not an edit.

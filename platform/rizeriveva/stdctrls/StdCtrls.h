@@ -123,6 +123,10 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
 
+protected:
+    // The editor's viewport: it fills the field behind the text.
+    QWidget* FaceWidget() const override;
+
 private:
     void LinesChanged();
     void EditorChanged();

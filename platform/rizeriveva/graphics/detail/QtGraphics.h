@@ -11,8 +11,6 @@
 #include <QPalette>
 #include <QPixmap>
 
-#include <initializer_list>
-
 class QPainter;
 class QRect;
 
@@ -24,11 +22,21 @@ TColor FromQColor(const QColor& Color);
 QFont ToQFont(const TFont& Font);
 // The installed family that stands for a family named in a layout.
 QString InstalledFamily(const String& Family);
-// A widget palette that shows Face in FaceRoles and Text in TextRoles and leaves every other role
-// to the widget's parent. System colours resolve through the application's palette as it is
-// now: a widget keeps following it only if this is derived again when that palette changes.
-QPalette ControlPalette(TColor Face, std::initializer_list<QPalette::ColorRole> FaceRoles,
-                        TColor Text, std::initializer_list<QPalette::ColorRole> TextRoles);
+// The palette role that holds a system colour in every state of a widget; NoRole for an
+// explicit colour and for one that only a disabled state holds (the grey of disabled text).
+QPalette::ColorRole SystemColorRole(TColor Color);
+// How a widget shows a face colour in FaceRole and a text colour in TextRole (NoRole: no text).
+// A system colour shows through the palette role that holds it, so that it follows the
+// application's palette by itself and the widget holds no palette of its own for it: in that
+// role where it is the role shown, else as the background role of a widget that fills its
+// background (FaceFills). What no role shows is set on the widget's own palette, resolved
+// through the application's palette as it is now; every other role follows the parent.
+struct TShownColors {
+    QPalette Palette;               // the widget's own roles; none for an empty resolve mask
+    QPalette::ColorRole Background; // the role that fills the background
+};
+TShownColors ShownColors(TColor Face, QPalette::ColorRole FaceRole, bool FaceFills, TColor Text,
+                         QPalette::ColorRole TextRole);
 // The bitmap as it paints: pixels of its transparent colour made transparent.
 QPixmap MaskedPixmap(const TBitmap& Bitmap);
 // The same, and one shared copy for every widget that shows the same pixels with the same
