@@ -6,7 +6,7 @@
 # Installs what is missing on Debian 12, as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-repetitions=5
+repetitions=15
 platforms="offscreen xcb"
 while (($#)); do
     case $1 in
