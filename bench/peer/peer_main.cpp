@@ -17,7 +17,10 @@ class PeerDemo : public bench::TaskBarProgram {
 public:
     void Start() override {
         FMain = std::make_unique<peer::MainWindow>();
+        // As the demonstration shows its main window: in front, and active.
         FMain->show();
+        FMain->raise();
+        FMain->activateWindow();
     }
 
     void End() override { FMain.reset(); }

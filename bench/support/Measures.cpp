@@ -1,7 +1,9 @@
 #include "Measures.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -63,6 +65,22 @@ long ResidentKiB() {
 void ProcessEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+bool WaitUntilActive(QWidget* Window, int TimeoutMs) {
+    QElapsedTimer Waited;
+    Waited.start();
+    for (int Asked = 0; QApplication::activeWindow() != Window && Waited.elapsed() < TimeoutMs;
+         ++Asked) {
+        // Without a window manager, X drops a request for the focus that carries a time before
+        // the focus last changed, as it may when a window just gone had it: asked again, the
+        // request carries the time of a later event.
+        if (Asked % 20 == 19)
+            Window->activateWindow();
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    return QApplication::activeWindow() == Window;
 }
 
 PaintWatch::PaintWatch(QWidget* Window) : FWindow(Window) {

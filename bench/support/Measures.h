@@ -20,6 +20,9 @@ long ResidentKiB();
 // Handles the events that are waiting, widgets deleted later included.
 void ProcessEvents();
 
+// Handles events until Window is the active window, at most TimeoutMs; false when it is not.
+bool WaitUntilActive(QWidget* Window, int TimeoutMs = 30000);
+
 // Sees the paints of Window's widgets (of any widget when Window is null) from its
 // construction on, so that a paint that comes before Wait is not missed.
 class PaintWatch : public QObject {

@@ -19,6 +19,14 @@ namespace bench {
 namespace {
 
 TaskBarProgram* Program = nullptr;
+bool AnyFailed = false;
+
+// Ends a scenario with an error, which the program's exit status reports too: a comparison
+// whose two programs did not do the same work must not pass for a result.
+void Fail(benchmark::State& State, const char* Why) {
+    AnyFailed = true;
+    State.SkipWithError(Why);
+}
 
 // The children a user opens one after the other, each kind in turn, each one's events handled
 // before the next click.
@@ -65,8 +73,10 @@ void EndProgram() {
 
 // The main window with Count children, however many the scenario before left open: opening
 // hundreds of children takes seconds, so scenarios that need them share them. The warning box
-// that a crowded bar shows is closed as its user would.
-void EnsureChildren(int Count) {
+// that a crowded bar shows is closed as its user would. False when the main window is not the
+// active window: the two programs work alike only there (the active child's text takes the
+// focus and shows its caret), as on a desktop, where a program's window is active once shown.
+[[nodiscard]] bool EnsureChildren(int Count) {
     if (!Started)
         StartProgram();
     while (Program->ChildCount() > Count) {
@@ -75,7 +85,10 @@ void EnsureChildren(int Count) {
     }
     const ModalBoxCloser Boxes;
     OpenChildren(Count - Program->ChildCount());
+    return WaitUntilActive(Program->MainWindow());
 }
+
+constexpr const char* kNotActive = "the main window is not the active window";
 
 // Counts the X requests sent, and the replies waited for, between its construction and Report.
 class XRequestCount {
@@ -104,7 +117,8 @@ private:
 void OpenChildrenOneByOne(benchmark::State& State) {
     const int Count = static_cast<int>(State.range(0));
     EndProgram();
-    EnsureChildren(1);
+    if (!EnsureChildren(1))
+        Fail(State, kNotActive);
     CloseAllChildren();
     for (auto _ : State) {
         const long MemoryBefore = ResidentKiB();
@@ -126,7 +140,10 @@ void CloseAllChildrenOneByOne(benchmark::State& State) {
     const int Count = static_cast<int>(State.range(0));
     for (auto _ : State) {
         State.PauseTiming();
-        EnsureChildren(Count);
+        if (!EnsureChildren(Count)) {
+            Fail(State, kNotActive);
+            break;
+        }
         const XRequestCount Requests;
         State.ResumeTiming();
         TimedClose();
@@ -152,7 +169,7 @@ void StartUpToFirstPaint(benchmark::State& State) {
     EndProgram();
     for (auto _ : State) {
         if (!TimedStart()) {
-            State.SkipWithError("the main window was not painted");
+            Fail(State, "the main window was not painted");
             break;
         }
         State.PauseTiming();
@@ -165,7 +182,8 @@ void StartUpToFirstPaint(benchmark::State& State) {
 // One more child when Count - 1 are open already: how the cost of an open grows.
 void AddOneChild(benchmark::State& State) {
     const int Count = static_cast<int>(State.range(0));
-    EnsureChildren(Count - 1);
+    if (!EnsureChildren(Count - 1))
+        Fail(State, kNotActive);
     const XRequestCount Requests;
     for (auto _ : State) {
         TimedOpen(1);
@@ -193,11 +211,13 @@ void AddOneChild(benchmark::State& State) {
 class WidthToggle {
 public:
     WidthToggle(benchmark::State& State, int Count) {
-        EnsureChildren(Count);
+        const bool Active = EnsureChildren(Count);
         FWindow = Program->MainWindow();
         FNarrowWidth = FWindow->width();
-        if (Program->TaskButtonCount() != Count)
-            State.SkipWithError("the bar does not show a button for every child");
+        if (!Active)
+            Fail(State, kNotActive);
+        else if (Program->TaskButtonCount() != Count)
+            Fail(State, "the bar does not show a button for every child");
     }
     ~WidthToggle() {
         if (FWide)
@@ -224,7 +244,7 @@ void RearrangeButtons(benchmark::State& State) {
     const XRequestCount Requests;
     for (auto _ : State)
         if (!Width.Toggle()) {
-            State.SkipWithError("the task buttons did not change their width at once");
+            Fail(State, "the task buttons did not change their width at once");
             break;
         }
     Requests.Report(State, static_cast<double>(State.iterations()), "change");
@@ -238,7 +258,7 @@ void RearrangeButtonsAndRepaint(benchmark::State& State) {
         PaintWatch Painted(Width.Window());
         Width.Toggle();
         if (!Painted.Wait()) {
-            State.SkipWithError("the main window was not repainted");
+            Fail(State, "the main window was not repainted");
             break;
         }
         // Whatever else the change queued (the windowing system's answer, say) is handled
@@ -291,7 +311,7 @@ int RunScenarios(int argc, char** argv, TaskBarProgram& AProgram) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     EndProgram();
-    return 0;
+    return AnyFailed ? 1 : 0;
 }
 
 } // namespace bench

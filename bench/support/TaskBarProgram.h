@@ -12,7 +12,7 @@ class TaskBarProgram {
 public:
     virtual ~TaskBarProgram() = default;
 
-    // Creates the main window and shows it; no child is open yet.
+    // Creates the main window and shows it in front and active; no child is open yet.
     virtual void Start() = 0;
     // Destroys the main window and every child; the events this queues are handled.
     virtual void End() = 0;
