@@ -27,20 +27,10 @@ mkdir -p "$results"
 export XDG_RUNTIME_DIR=$PWD/$results/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
 
-server=
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; wait 2>/dev/null' EXIT
+source scripts/xvfb.sh
+trap stop_xvfb EXIT
 if [[ " $platforms " == *" xcb "* ]]; then
-    # The server picks a free display itself and tells which once it takes connections; it does
-    # not reset between the programs (a reset drops a program that connects meanwhile).
-    ready=$results/display-ready
-    mkfifo "$ready"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$ready" 2>"$results/xvfb.log" &
-    server=$!
-    if ! read -r -t 30 display <"$ready" || [ -z "$display" ]; then
-        echo "the virtual X server did not start: $(cat "$results/xvfb.log")" >&2
-        exit 1
-    fi
-    export DISPLAY=:$display
+    start_xvfb "$results"
 fi
 
 # The scenarios in groups, one process each: a group's runs of ours and of the peer follow each
