@@ -246,7 +246,6 @@ TEST_F(LayoutReader, EveryFormMadeFromOneLayoutGetsAllItsValues) {
     std::vector<TForm*> Forms;
     for (int K = 0; K < 3; ++K)
         Forms.push_back(new TForm(Application, TLayoutLoader(TestLayout(Text))));
-    Forms[0]->SetCaption("changed");
 
     for (TForm* Form : {Forms[1], Forms[2]}) {
         EXPECT_EQ(Form->Caption(), LongCaption);

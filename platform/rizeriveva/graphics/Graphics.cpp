@@ -209,8 +209,8 @@ QIcon SharedIcon(const QImage& Image) {
     return Made;
 }
 
-void DrawBevel(QPainter& Painter, const QRect& Bounds, const QPalette& Palette, bool Sunken,
-               int Width) {
+int DrawBevel(QPainter& Painter, const QRect& Bounds, const QPalette& Palette, bool Sunken,
+              int Width) {
     const QColor Light = Palette.color(QPalette::Light);
     const QColor Dark = Palette.color(QPalette::Dark);
     const QColor& TopLeft = Sunken ? Dark : Light;
@@ -228,6 +228,7 @@ void DrawBevel(QPainter& Painter, const QRect& Bounds, const QPalette& Palette, 
         Painter.fillRect(X + I, Y + H - 1 - I, W - I, 1, BottomRight);
         Painter.fillRect(X + W - 1 - I, Y + I, 1, H - I, BottomRight);
     }
+    return Width;
 }
 
 } // namespace detail

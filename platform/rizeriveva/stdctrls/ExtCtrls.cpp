@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace rizeriveva {
 
 namespace {
@@ -26,14 +24,12 @@ protected:
         for (TPanelBevel Bevel : {FPanel.BevelOuter(), FPanel.BevelInner()}) {
             if (Bevel == bvNone)
                 continue;
-            // A bevel draws a line per pixel of its width; beyond the middle of the panel
-            // there is nothing left to draw on.
-            const int Width =
-                std::min(FPanel.BevelWidth(), (std::min(Frame.width(), Frame.height()) + 1) / 2);
-            if (Width <= 0)
+            // Beyond the middle of the panel there is nothing left to draw on.
+            const int Drawn = detail::DrawBevel(Painter, Frame, palette(), Bevel == bvLowered,
+                                                FPanel.BevelWidth());
+            if (Drawn <= 0)
                 break;
-            detail::DrawBevel(Painter, Frame, palette(), Bevel == bvLowered, Width);
-            Frame.adjust(Width, Width, -Width, -Width);
+            Frame.adjust(Drawn, Drawn, -Drawn, -Drawn);
         }
         if (FPanel.Caption().empty())
             return;

@@ -53,8 +53,9 @@ QIcon SharedIcon(const QImage& Image);
 // A raised (or sunken) bevel Width pixels wide just inside Bounds: the top and left edges in the
 // palette's light colour, the bottom and right ones in its dark colour (swapped when sunken),
 // the dark ones taking the corners where they meet. The same pixels as Qt's shaded panel, drawn
-// as filled runs, which cost the raster engine a small part of what lines do.
-void DrawBevel(QPainter& Painter, const QRect& Bounds, const QPalette& Palette, bool Sunken,
-               int Width);
+// as filled runs, which cost the raster engine a small part of what lines do. Returns the width
+// drawn: less than Width where the bounds hold fewer rings.
+int DrawBevel(QPainter& Painter, const QRect& Bounds, const QPalette& Palette, bool Sunken,
+              int Width);
 
 } // namespace rizeriveva::detail
