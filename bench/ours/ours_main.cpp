@@ -6,6 +6,7 @@
 
 #include <rizeriveva/app/Application.h>
 #include <rizeriveva/app/detail/WindowingApplication.h>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 #include <QApplication>
 #include <QWidget>
@@ -30,7 +31,7 @@ public:
         DemoMain = nullptr;
     }
 
-    QWidget* MainWindow() const override { return DemoMain->WindowWidget(); }
+    QWidget* MainWindow() const override { return detail::WindowOf(DemoMain); }
 
     void OpenChild(int Kind) override {
         const std::array<TSpeedButton*, 4> NewChildButtons{

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <rizeriveva/forms/detail/FormAccess.h>
 #include <vector>
 
 using namespace rizeriveva;
@@ -73,7 +74,7 @@ protected:
         return true;
     }
     bool Restored(const TForm* Window) {
-        return Window->WindowState() == wsNormal && !Window->WindowWidget()->isMinimized();
+        return Window->WindowState() == wsNormal && !detail::WindowOf(Window)->isMinimized();
     }
 };
 
@@ -122,7 +123,7 @@ TEST_F(TaskBarFollowsWindowsTest, ButtonsFollowThreeTopLevelWindows) {
         WaitFor([&] { return QApplication::activeWindow() == A->Widget() && OnlyPressed(A); }));
 
     B->SetWindowState(wsMinimized);
-    ASSERT_TRUE(WaitFor([&] { return B->WindowWidget()->isMinimized(); }));
+    ASSERT_TRUE(WaitFor([&] { return detail::WindowOf(B)->isMinimized(); }));
     MouseClick(ButtonOf(B));
     EXPECT_TRUE(WaitFor([&] {
         return QApplication::activeWindow() == B->Widget() && OnlyPressed(B) && Restored(B);

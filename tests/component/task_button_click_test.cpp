@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <ostream>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 using namespace rizeriveva;
 
@@ -38,7 +39,7 @@ protected:
         ProcessEvents();
     }
     bool InNormalState(const TForm* Form) {
-        const QWidget* Frame = Form->WindowWidget();
+        const QWidget* Frame = detail::WindowOf(Form);
         return Form->WindowState() == wsNormal && !Frame->isMinimized() && !Frame->isMaximized() &&
                Frame->isVisible();
     }
@@ -71,7 +72,7 @@ class ClickRestoresTest : public TaskButtonClickTest,
 TEST_P(ClickRestoresTest, ClickBringsTheWindowBackActiveAndNormal) {
     const ClickCase Case = GetParam();
     Register(Case.Kind);
-    const QRect NormalFrame = Window->WindowWidget()->geometry();
+    const QRect NormalFrame = detail::WindowOf(Window)->geometry();
     Window->SetWindowState(Case.Before);
     Other->Show();
     ASSERT_TRUE(WaitFor([&] { return InFront(Other) && Window->WindowState() == Case.Before; }));
@@ -79,7 +80,7 @@ TEST_P(ClickRestoresTest, ClickBringsTheWindowBackActiveAndNormal) {
     MouseClick(ButtonOf(Window));
 
     EXPECT_TRUE(WaitFor([&] { return InFront(Window) && InNormalState(Window); }));
-    EXPECT_EQ(Window->WindowWidget()->geometry(), NormalFrame);
+    EXPECT_EQ(detail::WindowOf(Window)->geometry(), NormalFrame);
     EXPECT_TRUE(ButtonOf(Window)->Down());
     EXPECT_FALSE(ButtonOf(Other)->Down());
 }
@@ -125,7 +126,7 @@ TEST_F(TaskButtonClickTest, PressAndReleaseOutsideChangesNeitherTheButtonNorTheW
     EXPECT_FALSE(Button->Down());
     EXPECT_EQ(Button->State(), bsUp);
     EXPECT_EQ(Window->WindowState(), wsMinimized);
-    EXPECT_TRUE(Window->WindowWidget()->isMinimized());
+    EXPECT_TRUE(detail::WindowOf(Window)->isMinimized());
 }
 
 TEST_F(TaskButtonClickTest, ClickSurvivesTheWindowRemovingItsButtonOnActivation) {

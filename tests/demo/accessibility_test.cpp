@@ -1,6 +1,7 @@
 #include "demo_fixture.h"
 
 #include <rizeriveva/controls/detail/ControlAccessible.h>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -265,7 +266,7 @@ TEST_F(Accessibility, ButtonsComingAndGoingAreAnnouncedWhereTheyStandOnTheBar) {
     }
 
     QWidget* Gone = Bar()->Buttons(1)->Widget();
-    Children[1]->WindowWidget()->close();
+    detail::WindowOf(Children[1])->close();
     ASSERT_EQ(Bar()->ButtonCount(), 2);
     std::vector<AnnouncementLog::Entry> Destroyed;
     for (const AnnouncementLog::Entry& E : Log.Entries)

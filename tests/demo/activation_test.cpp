@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <ostream>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 using namespace rizeriveva;
 using namespace demo;
@@ -55,7 +56,7 @@ TEST_P(Activation, PressesTheButtonOfTheChildThatBecomesActiveAndRaisesTheOther)
 }
 
 void PressOnTitleBar(TDemoChild* Child) {
-    QWidget* Frame = Child->WindowWidget();
+    QWidget* Frame = detail::WindowOf(Child);
     const int TitleHeight = Frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, Frame);
     QTest::mouseClick(Frame, Qt::LeftButton, Qt::NoModifier,
                       QPoint(Frame->width() / 2, TitleHeight / 2));

@@ -1,5 +1,6 @@
 // A child dragged smaller than its text scrolls; its memo keeps its own rules.
 #include "demo_fixture.h"
+#include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/forms/detail/FormSurface.h>
 
 #include <QAbstractScrollArea>
@@ -22,7 +23,7 @@ TEST_F(DemoTest, AChildSmallerThanItsTextScrollsAndItsMemoShowsNoBarsOfItsOwn) {
     EXPECT_FALSE(FormBarShown(Child, Qt::Horizontal)) << "the layout's size holds it all";
     EXPECT_FALSE(FormBarShown(Child, Qt::Vertical));
 
-    QWidget* Frame = Child->WindowWidget();
+    QWidget* Frame = detail::WindowOf(Child);
     Frame->resize(Frame->size() - QSize(200, 120)); // as a drag of the border
     ProcessEvents();
     EXPECT_TRUE(FormBarShown(Child, Qt::Horizontal));

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <ostream>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 using namespace rizeriveva;
 using namespace demo;
@@ -81,7 +82,7 @@ const CloseCase kCloseCases[] = {
      }},
     {"CloseBox",
      [](TDemoChild* Child) {
-         Child->WindowWidget()->close();
+         detail::WindowOf(Child)->close();
      }},
 };
 
@@ -107,7 +108,7 @@ TEST_F(ClosingAlike, ClosingAnInactiveChildRemovesOnlyItsOwnButton) {
     for (TDemoChild* Child : Children)
         RecordActivations(Child, &Activations);
 
-    Children[0]->WindowWidget()->close();
+    detail::WindowOf(Children[0])->close();
 
     EXPECT_EQ(Bar()->ButtonCount(), 2);
     EXPECT_EQ(ButtonOf(Children[0]), nullptr);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 using namespace rizeriveva;
 using namespace demo;
@@ -30,7 +31,7 @@ void ExpectLaidOutFor(int ClientWidth, int ClientHeight) {
     EXPECT_EQ(DemoMain->StatusBar1->Widget()->geometry(),
               QRect(0, StatusTop, ClientWidth, StatusHeight));
     EXPECT_EQ(Bar()->Widget()->geometry(), QRect(0, BarTop, ClientWidth, BarHeight));
-    EXPECT_EQ(DemoMain->MDIClient()->geometry(),
+    EXPECT_EQ(detail::MDIClientOf(DemoMain)->geometry(),
               QRect(0, PanelHeight, ClientWidth, BarTop - PanelHeight));
 
     const int Count = Bar()->ButtonCount();
@@ -72,7 +73,7 @@ const ResizeCase kResizeCases[] = {
      }},
     {"ByTheWindowingSystem",
      [](int Width, int Height) {
-         DemoMain->WindowWidget()->resize(Width, Height);
+         detail::WindowOf(DemoMain)->resize(Width, Height);
      }},
 };
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <ostream>
+#include <rizeriveva/forms/detail/FormAccess.h>
 #include <set>
 
 using namespace rizeriveva;
@@ -45,9 +46,9 @@ TEST_F(NewChild, ThreeClicksOnNewChildAOpenThreeChildrenOfKindAEachWithItsOwnBut
         ASSERT_NE(Child, nullptr);
         EXPECT_EQ(Child->Owner(), Application);
         EXPECT_EQ(Child->Caption(), "Child A");
-        EXPECT_EQ(Child->WindowWidget()->windowTitle().toStdString(), "Child A");
+        EXPECT_EQ(detail::WindowOf(Child)->windowTitle().toStdString(), "Child A");
         EXPECT_EQ(Comparable(Child->Icon()->Image()), RegularIcon(0));
-        EXPECT_FALSE(Child->WindowWidget()->windowIcon().isNull());
+        EXPECT_FALSE(detail::WindowOf(Child)->windowIcon().isNull());
         EXPECT_TRUE(Child->Showing());
         THZTaskButton* Button = Bar()->Buttons(K);
         EXPECT_EQ(Button->Form(), Child);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <ostream>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 using namespace rizeriveva;
 using namespace demo;
@@ -59,7 +60,7 @@ TEST_P(ProgramEnd, ClosingTheMainWindowWithChildrenOpenEndsRunWithoutTheirCloseH
         Destroyed.Watch(DemoMain);
         Expected = {Children[2], Children[1], Children[0], DemoMain};
 
-        DemoMain->WindowWidget()->close();
+        detail::WindowOf(DemoMain)->close();
 
         TerminatedByClose = Application->Terminated();
         ButtonsAtTermination = Bar()->ButtonCount();
@@ -83,8 +84,8 @@ const EndCase kEndCases[] = {
      }},
     {"OneMinimizedOneMaximized",
      [](const std::vector<TDemoChild*>& Children) {
-         Children[0]->WindowWidget()->showMinimized();
-         Children[2]->WindowWidget()->showMaximized();
+         detail::WindowOf(Children[0])->showMinimized();
+         detail::WindowOf(Children[2])->showMaximized();
      }},
 };
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <ostream>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 using namespace rizeriveva;
 using namespace demo;
@@ -22,7 +23,7 @@ void PrintTo(const StateCase& Case, std::ostream* Out) {
 }
 
 bool Restored(const TCustomForm* Child) {
-    const QWidget* Frame = Child->WindowWidget();
+    const QWidget* Frame = detail::WindowOf(Child);
     return Child->WindowState() == wsNormal && !Frame->isMinimized() && !Frame->isMaximized() &&
            Frame->isVisible();
 }
@@ -50,7 +51,7 @@ TEST_P(WindowState, TheChildKeepsItsButtonWhichBringsItBackInTheNormalState) {
     TDemoChild* Other = Case.Target == 0 ? B : A;
     THZTaskButton* Button = ButtonOf(Target);
 
-    Case.Apply(Target->WindowWidget());
+    Case.Apply(detail::WindowOf(Target));
     ASSERT_TRUE(WaitFor([&] { return Target->WindowState() == Case.State; }));
     EXPECT_EQ(Bar()->ButtonCount(), 2);
     EXPECT_EQ(ButtonOf(Target), Button);
@@ -74,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(WindowState, WindowState, ::testing::ValuesIn(kStateCas
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(TwoChildren, AMinimizedChildThatIsClosedLosesItsButton) {
-    A->WindowWidget()->showMinimized();
+    detail::WindowOf(A)->showMinimized();
     ASSERT_TRUE(WaitFor([&] { return A->WindowState() == wsMinimized; }));
-    QPointer<QWidget> Frame = A->WindowWidget();
+    QPointer<QWidget> Frame = detail::WindowOf(A);
 
     Frame->close();
 

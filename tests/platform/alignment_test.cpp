@@ -1,5 +1,6 @@
 #include "gui_test.h"
 #include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <QMdiArea>
@@ -77,7 +78,7 @@ protected:
         EXPECT_EQ(Bounds(ToolPanel), Rect(0, 0, ClientWidth, 49));
         EXPECT_EQ(Bounds(StatusBar), Rect(0, ClientHeight - 19, ClientWidth, 19));
         EXPECT_EQ(Bounds(TaskBar), Rect(0, ClientHeight - 19 - 25, ClientWidth, 25));
-        if (QMdiArea* Client = Form->MDIClient()) {
+        if (QMdiArea* Client = detail::MDIClientOf(Form)) {
             EXPECT_EQ(Client->geometry(), QRect(0, 49, ClientWidth, ClientHeight - 49 - 19 - 25));
         }
         EXPECT_EQ(StatusBar->Widget()->geometry(), QRect(0, ClientHeight - 19, ClientWidth, 19));
@@ -93,7 +94,7 @@ TEST_P(TopAndBottomAlignment, StacksBottomControlsByTheirBottomEdgesAgainOnEvery
     Build();
     ExpectArranged(688, 453);
     if (GetParam().MDIForm) { // the stored size leaves the client area 688 x 360
-        EXPECT_EQ(Form->MDIClient()->size(), QSize(688, 360));
+        EXPECT_EQ(detail::MDIClientOf(Form)->size(), QSize(688, 360));
     }
 
     Form->SetBounds(Form->Left(), Form->Top(), 508, 300);

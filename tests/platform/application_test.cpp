@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include <rizeriveva/forms/detail/FormAccess.h>
 #include <stdexcept>
 
 using namespace rizeriveva;
@@ -48,7 +49,7 @@ protected:
     void CloseMainFormWhenRunning(std::function<void()> Then = {}) {
         QTimer::singleShot(0, [this, Then] {
             EXPECT_TRUE(Main->Showing()) << "Run shows the main form";
-            Main->WindowWidget()->close();
+            detail::WindowOf(Main)->close();
             if (Then)
                 Then();
         });

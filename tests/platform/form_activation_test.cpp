@@ -1,4 +1,5 @@
 #include "mdi_forms.h"
+#include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/layouts/LayoutLoader.h>
 #include <rizeriveva/registry/Registry.h>
 
@@ -58,7 +59,7 @@ TEST_F(FormActivation, ANewChildsFrameFirstShowsWhereItIsPlaced) {
     ProcessEvents();
     qApp->removeEventFilter(&Watch);
     ASSERT_EQ(Watch.Shown.size(), 2u);
-    EXPECT_EQ(Watch.Shown.back(), B->WindowWidget()->pos());
+    EXPECT_EQ(Watch.Shown.back(), detail::WindowOf(B)->pos());
     EXPECT_EQ(Watch.Shown.back(), QPoint(B->Left(), B->Top()));
     EXPECT_FALSE(Watch.OwnWindow);
 }

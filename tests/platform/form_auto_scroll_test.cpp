@@ -1,6 +1,7 @@
 // A form whose client area is smaller than its controls scrolls them; one big enough shows no
 // scroll bars.
 #include "mdi_forms.h"
+#include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/forms/detail/FormSurface.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
@@ -39,7 +40,7 @@ protected:
 
     // As the user drags the child's border: through the windowing system.
     void ResizeClientTo(int Width, int Height) {
-        QWidget* Window = Child->WindowWidget();
+        QWidget* Window = detail::WindowOf(Child);
         const QSize Frame = Window->size() - Child->Widget()->size();
         Window->resize(QSize(Width, Height) + Frame);
         ProcessEvents();

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <ostream>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 using namespace rizeriveva;
 
@@ -118,7 +119,7 @@ TEST_P(CloseActions, OnCloseGetsTheDefaultActionAndThePlatformCarriesItOut) {
         if (Case.Chosen)
             Action = *Case.Chosen;
     };
-    QPointer<QWidget> Window = Form->WindowWidget();
+    QPointer<QWidget> Window = detail::WindowOf(Form);
 
     Form->Close();
     ProcessEvents();

@@ -5,6 +5,7 @@
 #include "layout_fixtures.h"
 
 #include <rizeriveva/core/detail/QtGeometry.h>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 #include <QMdiArea>
 #include <QWidget>
@@ -80,7 +81,7 @@ TEST_P(HostileLayouts, GiveAFormThatShowsPaintsAndGoes) {
     ProcessEvents();
     Form->Repaint();
 
-    ExpectShowable(Form->WindowWidget(), detail::kMaxWindowExtent);
+    ExpectShowable(detail::WindowOf(Form), detail::kMaxWindowExtent);
     for (int I = 0; I < Form->ComponentCount(); ++I) {
         if (auto* Control = dynamic_cast<TControl*>(Form->Components(I)))
             ExpectShowable(Control->Widget(), detail::kMaxWidgetExtent);
@@ -106,7 +107,7 @@ TEST_F(HostileLayoutForms, AnMDIParentThatBecomesANormalFormHasNoClientAreaLeft)
                                                                  "  FormStyle = fsNormal\n"
                                                                  "end\n")));
     EXPECT_EQ(Form->FormStyle(), fsNormal);
-    EXPECT_EQ(Form->MDIClient(), nullptr);
+    EXPECT_EQ(detail::MDIClientOf(Form), nullptr);
     EXPECT_TRUE(Form->Widget()->findChildren<QMdiArea*>().isEmpty());
     Form->Show();
     EXPECT_TRUE(Form->Widget()->isWindow());

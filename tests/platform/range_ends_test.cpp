@@ -7,6 +7,7 @@
 #include <rizeriveva/buttons/SpeedButtonLook.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/graphics/ImgList.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -126,7 +127,7 @@ TEST_F(RangeEnds, AShownFormKeepsItsBoundsAndItsWindowStaysWithinTheLargestWindo
                 ProcessEvents();
                 Setter->Set(*Form, Value);
                 ProcessEvents();
-                ExpectShowable(Form->WindowWidget(), detail::kMaxWindowExtent);
+                ExpectShowable(detail::WindowOf(Form), detail::kMaxWindowExtent);
                 ExpectShowable(Panel->Widget());
                 Panel->Repaint();
             }

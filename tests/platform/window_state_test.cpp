@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <ostream>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 using namespace rizeriveva;
 
@@ -37,7 +38,7 @@ TEST_P(WindowState, FollowsTheUserAndNormalRestores) {
         Form->Show();
     }
     const TRect Normal = Form->BoundsRect();
-    QWidget* Window = Form->WindowWidget();
+    QWidget* Window = detail::WindowOf(Form);
     // The window's client is the form's size less the classic frame, whatever frame Qt draws.
     EXPECT_EQ(Form->Widget()->size(), QSize(Form->Width() - 8, Form->Height() - 27));
     EXPECT_EQ(Form->Width(), Case.MDIChild ? 240 : 200);
@@ -88,7 +89,7 @@ TEST_F(WindowState, NormalOnANormalWindowDoesNothing) {
 
 TEST_F(WindowState, SettingItFromCodeChangesTheWindow) {
     TTestChild* Child = TTestChild::CreateChild(Application, "Child", &Log);
-    QWidget* Window = Child->WindowWidget();
+    QWidget* Window = detail::WindowOf(Child);
     Child->SetWindowState(wsMaximized);
     EXPECT_TRUE(WaitFor([&] { return Window->isMaximized(); }));
     Child->SetWindowState(wsMinimized);

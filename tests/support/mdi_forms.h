@@ -7,6 +7,7 @@
 #include "gui_test.h"
 #include <rizeriveva/app/Application.h>
 #include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <QLineEdit>
@@ -67,7 +68,7 @@ public:
             OnDestroying(this);
     }
 
-    QMdiSubWindow* SubWindow() const { return static_cast<QMdiSubWindow*>(WindowWidget()); }
+    QMdiSubWindow* SubWindow() const { return static_cast<QMdiSubWindow*>(detail::WindowOf(this)); }
     // Runs as destruction begins, before the form takes anything down.
     TNotifyEvent OnDestroying;
 

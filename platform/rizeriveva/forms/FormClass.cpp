@@ -1,5 +1,5 @@
-// What a form publishes to layouts: its enums' names and the registration of TCustomForm and
-// TForm.
+// What a form publishes to layouts: the registration of TCustomForm and TForm. Apart from
+// Forms.cpp, which is about the window.
 
 #include <rizeriveva/forms/Forms.h>
 
@@ -7,33 +7,6 @@
 #include <rizeriveva/registry/detail/LayoutRecords.h>
 
 namespace rizeriveva {
-
-const TEnumNames<TFormStyle>& FormStyleNames() {
-    static const TEnumNames<TFormStyle> Names{
-        {"fsNormal", fsNormal}, {"fsMDIChild", fsMDIChild}, {"fsMDIForm", fsMDIForm}};
-    return Names;
-}
-
-const TEnumNames<TPosition>& PositionNames() {
-    static const TEnumNames<TPosition> Names{{"poDesigned", poDesigned},
-                                             {"poDefault", poDefault},
-                                             {"poDefaultPosOnly", poDefaultPosOnly},
-                                             {"poDefaultSizeOnly", poDefaultSizeOnly},
-                                             {"poScreenCenter", poScreenCenter}};
-    return Names;
-}
-
-const TEnumNames<TWindowState>& WindowStateNames() {
-    static const TEnumNames<TWindowState> Names{
-        {"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}};
-    return Names;
-}
-
-const TSetNames& BorderIconNames() {
-    static const TSetNames Names{
-        {"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize}, {"biMaximize", biMaximize}};
-    return Names;
-}
 
 namespace {
 

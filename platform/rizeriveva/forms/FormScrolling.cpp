@@ -3,6 +3,7 @@
 
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/forms/detail/FormSurface.h>
+#include <rizeriveva/forms/detail/FormWindow.h>
 
 #include <QScrollBar>
 
@@ -54,7 +55,7 @@ detail::FormSurface& TCustomForm::Surface() const {
 }
 
 bool TCustomForm::ScrollBarsNeedUpdate() const {
-    return (FAutoScroll && FFormStyle != fsMDIForm) || FScrollBarsShown ||
+    return (FAutoScroll && !FWindow->ClientArea()) || FScrollBarsShown ||
            FScrollPosition != TPoint{};
 }
 
@@ -64,7 +65,8 @@ void TCustomForm::UnalignedControlChanged() {
 }
 
 void TCustomForm::UpdateScrollBars() {
-    const bool Scrolls = FAutoScroll && FFormStyle != fsMDIForm;
+    // An MDI parent never scrolls: its client area scrolls the children itself.
+    const bool Scrolls = FAutoScroll && !FWindow->ClientArea();
     FScrollRange = Scrolls ? ControlsReach() : TPoint{};
     const int Extent = Surface().ScrollBarExtent();
     TPoint View{std::max(0, ClientWidth()), std::max(0, ClientHeight())};

@@ -2,16 +2,17 @@
 
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
+#include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/FormHost.h>
 #include <rizeriveva/forms/detail/FormSurface.h>
-#include <rizeriveva/forms/detail/FormWindowEvents.h>
 #include <rizeriveva/forms/detail/MDIChildFrame.h>
 #include <rizeriveva/forms/detail/MDIClientArea.h>
+#include <rizeriveva/forms/detail/TopLevelWindow.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QIcon>
-#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QWidget>
@@ -27,12 +28,38 @@ namespace {
 // client area is this much smaller whatever frame the windowing system actually draws.
 constexpr TRect SizeableFrame{4, 23, 4, 4};
 
+// The client area of the program's main form, which MDI children go into.
+detail::MDIClientArea& MainClientArea() {
+    const detail::FormHost* Host = detail::CurrentFormHost();
+    const TCustomForm* Main = Host ? Host->MainForm() : nullptr;
+    detail::MDIClientArea* Area = Main ? detail::FormAccess::ClientArea(Main) : nullptr;
+    if (!Area)
+        throw std::runtime_error("Cannot create form. No MDI forms are currently active");
+    return *Area;
+}
+
 } // namespace
+
+class TCustomForm::WindowClient final : public detail::FormWindowClient {
+public:
+    explicit WindowClient(TCustomForm& Form) : FForm(Form) {}
+
+    void CloseRequested() override { FForm.Close(); }
+    void StateChanged() override { FForm.WindowStateChanged(); }
+    void GeometryChanged() override { FForm.WindowGeometryChanged(); }
+    void Activated() override { FForm.Activate(); }
+    void Deactivated() override { FForm.Deactivate(); }
+
+private:
+    TCustomForm& FForm;
+};
 
 TCustomForm::TCustomForm(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<detail::FormSurface>()),
-      FIcon(std::make_unique<TIcon>()) {
+      FIcon(std::make_unique<TIcon>()), FWindowClient(std::make_unique<WindowClient>(*this)),
+      FWindow(MakeWindow(fsNormal)) {
     detail::FormActivation::Install();
+    detail::FormActivation::FormMade(this, FWindowClient.get());
     TControl::SetVisible(false);
     FIcon->OnChange = [this](TObject*) {
         ApplyIcon();
@@ -40,7 +67,6 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     Surface().OnScrolled = [this](Qt::Orientation Direction, int Position) {
         ScrollBarMoved(Direction == Qt::Horizontal, Position);
     };
-    detail::WatchFormWindow(Widget(), this);
     SetBounds(0, 0, 320, 240);
     SetColorRoles(TColorRoles::Window);
     ApplyIcon();
@@ -58,40 +84,51 @@ TCustomForm::TCustomForm(TComponent* AOwner, const TFormLoader& Loader) : TCusto
 TCustomForm::~TCustomForm() {
     Destroying();
     detail::FormActivation::FormGone(this);
-    detail::UnwatchFormWindow(Widget());
-    if (FChildFrame)
-        FChildFrame->Withdraw();
+    FWindow->Withdraw();
     // Our children own widgets inside ours: they go before any Qt parent could delete them.
     DestroyControls();
-    if (FClientArea)
-        while (!FClientArea->Children().empty())
-            delete FClientArea->Children().back();
-    if (FChildFrame) {
-        // Inside its frame, so that it does not leave the main window first.
+    // An MDI parent's children show in its client area, which goes with it: they go first,
+    // whoever owns them.
+    if (const detail::MDIClientArea* Area = FWindow->ClientArea())
+        while (!Area->Children().empty())
+            delete Area->Children().back();
+    // Inside its frame, so that it does not leave the main window first.
+    if (FWindow->FramesSurface())
         DestroyWidget();
-        FChildFrame.reset();
+    FWindow.reset();
+}
+
+std::unique_ptr<detail::FormWindow> TCustomForm::MakeWindow(TFormStyle Style) {
+    switch (Style) {
+    case fsMDIChild:
+        return std::make_unique<detail::MDIChildFrame>(*this, Widget(), *FWindowClient,
+                                                       MainClientArea);
+    case fsMDIForm:
+        return std::make_unique<detail::MDIParentWindow>(*this, Widget(), *FWindowClient);
+    case fsNormal:
+        break;
     }
-    FClientArea.reset();
+    return std::make_unique<detail::TopLevelWindow>(*this, Widget(), *FWindowClient);
 }
 
-QWidget* TCustomForm::WindowWidget() const {
-    if (FFormStyle == fsMDIChild)
-        return FChildFrame ? FChildFrame->Window() : nullptr;
-    return Widget();
-}
-
-QMdiArea* TCustomForm::MDIClient() const {
-    return FClientArea ? FClientArea->Area() : nullptr;
+std::vector<TCustomForm*> TCustomForm::MDIChildList() const {
+    std::vector<TCustomForm*> Children;
+    if (const detail::MDIClientArea* Area = FWindow->ClientArea())
+        for (TControl* Child : Area->Children())
+            Children.push_back(static_cast<TCustomForm*>(Child));
+    return Children;
 }
 
 int TCustomForm::MDIChildCount() const {
-    return FClientArea ? static_cast<int>(FClientArea->Children().size()) : 0;
+    const detail::MDIClientArea* Area = FWindow->ClientArea();
+    return Area ? static_cast<int>(Area->Children().size()) : 0;
 }
 
 TCustomForm* TCustomForm::MDIChildren(int Index) const {
-    if (!FClientArea)
+    const detail::MDIClientArea* Area = FWindow->ClientArea();
+    if (!Area)
         throw std::out_of_range("The form has no MDI children");
-    return FClientArea->Children().at(Index);
+    return static_cast<TCustomForm*>(Area->Children().at(Index));
 }
 
 void TCustomForm::AfterConstruction() {
@@ -109,30 +146,14 @@ void TCustomForm::AfterConstruction() {
 void TCustomForm::SetFormStyle(TFormStyle Value) {
     if (Value == FFormStyle)
         return;
-    if (FChildFrame || MDIChildCount() > 0)
+    if (FWindow->InUse())
         throw std::logic_error("Cannot change the form style of a form that has a window");
-    const TFormStyle Old = std::exchange(FFormStyle, Value);
-    if (Old == fsMDIForm) {
-        // An MDI parent without children may become another kind of form: its client area goes.
-        FClientArea.reset();
-        Realign();
-    }
-    if (Old == fsMDIChild) {
-        // Its own window again, as before it was made a child.
-        Widget()->setWindowFlags(Qt::Window);
-        Widget()->hide();
-        detail::WatchFormWindow(Widget(), this);
-        UpdateWidgetGeometry();
-    }
-    if (Value == fsMDIChild) {
-        // It will live in the main form's client area, not as a window of its own.
-        detail::UnwatchFormWindow(Widget());
-        Widget()->setWindowFlags(Qt::Widget);
-        Widget()->hide();
-    } else if (Value == fsMDIForm && !FClientArea) {
-        FClientArea = std::make_unique<detail::MDIClientArea>(*this, Widget());
-        Realign();
-    }
+    FFormStyle = Value;
+    // The old role lets go of the surface before the new one takes it.
+    FWindow.reset();
+    FWindow = MakeWindow(Value);
+    Realign();
+    UpdateWidgetGeometry();
 }
 
 void TCustomForm::SetBorderIcons(TBorderIcons Value) {
@@ -170,28 +191,19 @@ void TCustomForm::UpdateWidgetGeometry() {
     // then reports back as the form's.
     const QRect Client = detail::WidgetGeometry(Left(), Top(), ClientWidth(), ClientHeight(),
                                                 detail::kMaxWindowExtent);
-    if (FFormStyle == fsMDIChild) {
-        if (!FChildFrame)
-            return;
-        FSyncingGeometry = true;
-        FChildFrame->SetClientGeometry(Client);
-        FSyncingGeometry = false;
-        return;
-    }
     FSyncingGeometry = true;
-    Widget()->move(Client.topLeft());
-    Widget()->resize(Client.size());
+    FWindow->SetClientGeometry(Client);
     FSyncingGeometry = false;
 }
 
 void TCustomForm::WindowGeometryChanged() {
     if (FSyncingGeometry || IsDestroying() || FWindowState == wsMinimized)
         return;
-    QWidget* Window = WindowWidget();
+    const QWidget* Window = FWindow->Window();
     if (!Window || Window->isMinimized())
         return;
     const TRect M = NonClientMargins();
-    const QSize Client = FChildFrame ? FChildFrame->ClientSize() : Widget()->size();
+    const QSize Client = FWindow->ClientSize();
     FSyncingGeometry = true;
     SetBounds(Window->x(), Window->y(), Client.width() + M.Left + M.Right,
               Client.height() + M.Top + M.Bottom);
@@ -206,33 +218,18 @@ TRect TCustomForm::AlignControls(TRect Rect) {
         Rect = AdjustClientRect();
     }
     const TRect Rest = TWinControl::AlignControls(Rect);
-    // The MDI client area takes what the aligned controls leave.
-    if (FClientArea)
-        FClientArea->SetBounds(Rest);
+    // An MDI client area takes what the aligned controls leave.
+    FWindow->PlaceClientArea(Rest);
     return Rest;
 }
 
 void TCustomForm::CreateHandle() {
-    if (FFormStyle == fsMDIChild && !FChildFrame)
-        CreateMDIChildWindow();
+    if (FWindow->Realize()) {
+        TextChanged();
+        ApplyIcon();
+        UpdateWidgetGeometry();
+    }
     TWinControl::CreateHandle();
-}
-
-void TCustomForm::CreateMDIChildWindow() {
-    const detail::FormHost* Host = detail::CurrentFormHost();
-    TCustomForm* Main = Host ? Host->MainForm() : nullptr;
-    if (!Main || Main->FormStyle() != fsMDIForm || !Main->FClientArea)
-        throw std::runtime_error("Cannot create form. No MDI forms are currently active");
-    FChildFrame = std::make_unique<detail::MDIChildFrame>(*this, *Main->FClientArea);
-    FChildFrame->Window()->setWindowTitle(QString::fromStdString(Caption()));
-    ApplyIcon();
-    UpdateWidgetGeometry();
-}
-
-void TCustomForm::PlaceAsDefaultMDIChild() {
-    const int Offset =
-        FChildFrame->ParentArea().NextCascadeOffset(Height(), FChildFrame->CaptionHeight());
-    SetBounds(Offset, Offset, Width(), Height());
 }
 
 void TCustomForm::SetVisible(bool Value) {
@@ -241,40 +238,31 @@ void TCustomForm::SetVisible(bool Value) {
         return;
     }
     if (!Value) {
-        if (FFormStyle == fsMDIChild && FEverShown)
-            return; // an MDI child, once shown, is never hidden
+        if (!FWindow->CanHide())
+            return;
         TControl::SetVisible(false);
-        if (QWidget* Window = WindowWidget())
-            Window->hide();
+        FWindow->Hide();
         return;
     }
     TControl::SetVisible(true);
     HandleNeeded();
-    if (FFormStyle == fsMDIChild) {
-        if (!FEverShown && FPosition == poDefault)
-            PlaceAsDefaultMDIChild();
-        FChildFrame->Window()->show();
-    } else {
-        Widget()->show();
-    }
+    if (!FEverShown && FPosition == poDefault)
+        if (const std::optional<QPoint> Place = FWindow->DefaultPosition(Height()))
+            SetBounds(Place->x(), Place->y(), Width(), Height());
+    FWindow->Show();
     const bool FirstShow = !std::exchange(FEverShown, true);
     if (FirstShow || FWindowState != wsNormal)
         ApplyWindowState();
 }
 
 bool TCustomForm::Showing() const {
-    const QWidget* Window = WindowWidget();
+    const QWidget* Window = FWindow->Window();
     return Visible() && Window && Window->isVisible();
 }
 
 void TCustomForm::Show() {
     SetVisible(true);
-    if (FFormStyle == fsMDIChild) {
-        FChildFrame->BringForward();
-    } else {
-        Widget()->raise();
-        Widget()->activateWindow();
-    }
+    FWindow->BringToFront();
 }
 
 void TCustomForm::Close() {
@@ -288,9 +276,7 @@ void TCustomForm::Close() {
 
     if (!CloseQuery())
         return;
-    TCloseAction Action = caHide;
-    if (FFormStyle == fsMDIChild)
-        Action = (FBorderIcons & biMinimize) ? caMinimize : caNone;
+    TCloseAction Action = FWindow->DefaultCloseAction(FBorderIcons);
     if (OnClose)
         OnClose(this, Action);
     if (Action == caNone)
@@ -306,12 +292,9 @@ void TCustomForm::Close() {
 }
 
 bool TCustomForm::CloseQuery() {
-    if (FClientArea) {
-        const std::vector<TCustomForm*> Children = FClientArea->Children();
-        for (TCustomForm* Child : Children)
-            if (!Child->CloseQuery())
-                return false;
-    }
+    for (TCustomForm* Child : MDIChildList())
+        if (!Child->CloseQuery())
+            return false;
     bool CanClose = true;
     if (OnCloseQuery)
         OnCloseQuery(this, CanClose);
@@ -325,8 +308,7 @@ void TCustomForm::Release() {
         Widget(),
         [this] {
             detail::Guarded([this] {
-                if (FChildFrame)
-                    FChildFrame->HandOverActivation();
+                FWindow->HandOverActivation();
                 delete this;
             });
         },
@@ -334,7 +316,7 @@ void TCustomForm::Release() {
 }
 
 bool TCustomForm::Active() const {
-    return detail::FormActivation::FocusedForm() == this;
+    return detail::FormActivation::FocusedForm() == static_cast<const TControl*>(this);
 }
 
 void TCustomForm::Activate() {
@@ -361,17 +343,18 @@ void TCustomForm::Deactivate() {
 }
 
 TCustomForm* TCustomForm::ActiveMDIChild() const {
-    return FClientArea ? FClientArea->ActiveChild() : nullptr;
+    const detail::MDIClientArea* Area = FWindow->ClientArea();
+    return Area ? static_cast<TCustomForm*>(Area->ActiveChild()) : nullptr;
 }
 
 void TCustomForm::Next() {
-    if (FClientArea)
-        FClientArea->Next();
+    if (detail::MDIClientArea* Area = FWindow->ClientArea())
+        Area->Next();
 }
 
 void TCustomForm::Previous() {
-    if (FClientArea)
-        FClientArea->Previous();
+    if (detail::MDIClientArea* Area = FWindow->ClientArea())
+        Area->Previous();
 }
 
 void TCustomForm::SetWindowState(TWindowState Value) {
@@ -382,44 +365,37 @@ void TCustomForm::SetWindowState(TWindowState Value) {
 }
 
 void TCustomForm::ApplyWindowState() {
-    QWidget* Window = WindowWidget();
-    if (!FEverShown || !Window)
-        return;
-    switch (FWindowState) {
-    case wsNormal:
-        if (Window->isMinimized() || Window->isMaximized())
-            Window->showNormal();
-        break;
-    case wsMinimized:
-        Window->showMinimized();
-        break;
-    case wsMaximized:
-        Window->showMaximized();
-        break;
-    }
+    if (FEverShown)
+        FWindow->ApplyState(FWindowState);
 }
 
 void TCustomForm::WindowStateChanged() {
-    const QWidget* Window = WindowWidget();
-    if (!Window || IsDestroying())
+    if (!FWindow->Window() || IsDestroying())
         return;
-    FWindowState = Window->isMinimized()   ? wsMinimized
-                   : Window->isMaximized() ? wsMaximized
-                                           : wsNormal;
+    FWindowState = FWindow->State();
 }
 
 void TCustomForm::TextChanged() {
-    if (QWidget* Window = WindowWidget())
-        Window->setWindowTitle(QString::fromStdString(Caption()));
+    FWindow->SetTitle(QString::fromStdString(Caption()));
 }
 
 void TCustomForm::ApplyIcon() {
-    QWidget* Window = WindowWidget();
-    if (!Window)
-        return;
     const detail::FormHost* Host = detail::CurrentFormHost();
     const TIcon* Shown = FIcon->Empty() && Host ? Host->DefaultIcon() : FIcon.get();
-    Window->setWindowIcon(Shown && Shown->Image() ? detail::SharedIcon(*Shown->Image()) : QIcon());
+    FWindow->SetIcon(Shown && Shown->Image() ? detail::SharedIcon(*Shown->Image()) : QIcon());
+}
+
+QWidget* detail::FormAccess::Window(const TCustomForm* Form) {
+    return Form ? Form->FWindow->Window() : nullptr;
+}
+
+QMdiArea* detail::FormAccess::MDIClient(const TCustomForm* Form) {
+    const MDIClientArea* Area = ClientArea(Form);
+    return Area ? Area->Area() : nullptr;
+}
+
+detail::MDIClientArea* detail::FormAccess::ClientArea(const TCustomForm* Form) {
+    return Form ? Form->FWindow->ClientArea() : nullptr;
 }
 
 } // namespace rizeriveva

@@ -1,41 +1,21 @@
 #pragma once
 
 // Forms: a form is a window of its own, an MDI parent or an MDI child, by its FormStyle. The
-// form itself is the window; an MDI parent holds its client area (detail::MDIClientArea) and an
-// MDI child its frame in the parent's client area (detail::MDIChildFrame).
+// form holds one window role (detail/FormWindow.h), chosen when its style is set, and speaks to
+// its window only through it.
 
 #include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/forms/FormLoader.h>
+#include <rizeriveva/forms/FormTypes.h>
 #include <rizeriveva/registry/LayoutError.h>
-
-class QMdiArea;
-class QWidget;
 
 namespace rizeriveva {
 
 namespace detail {
+class FormAccess;
 class FormSurface;
-class MDIChildFrame;
-class MDIClientArea;
+class FormWindow;
 } // namespace detail
-
-enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm };
-const TEnumNames<TFormStyle>& FormStyleNames();
-
-enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
-const TEnumNames<TPosition>& PositionNames();
-
-enum TWindowState { wsNormal, wsMinimized, wsMaximized };
-const TEnumNames<TWindowState>& WindowStateNames();
-
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
-
-enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
-using TBorderIcons = unsigned;
-const TSetNames& BorderIconNames();
-
-using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
-using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 class TCustomForm : public TWinControl {
 public:
@@ -101,17 +81,6 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
-    // Layer-internal: the window that the windowing system moves (a top-level widget or an
-    // MDI subwindow), the MDI client area, and the notifications the layer sends.
-    QWidget* WindowWidget() const;
-    QMdiArea* MDIClient() const;
-    void Activate();
-    void Deactivate();
-    // Forms always have a sizeable border here.
-    bool HasSizeableBorder() const override { return true; }
-    void WindowGeometryChanged();
-    void WindowStateChanged();
-
 protected:
     // The component of the form's layout that a field binds to, as its initializer:
     // `TLabel* Label2 = FindLayoutComponent<TLabel>("Label2");`. The base constructor has read
@@ -129,11 +98,23 @@ protected:
     void UnalignedControlChanged() override;
     void CreateHandle() override;
     void TextChanged() override;
+    // Forms always have a sizeable border here.
+    bool HasSizeableBorder() const override { return true; }
 
 private:
+    friend class detail::FormAccess;
+    // What the form's window tells it, passed on to the members below.
+    class WindowClient;
+
+    // The one place where a style becomes a window role.
+    std::unique_ptr<detail::FormWindow> MakeWindow(TFormStyle Style);
+    // The forms that the MDI parent's client area holds, in creation order; none for any other.
+    std::vector<TCustomForm*> MDIChildList() const;
+    void Activate();
+    void Deactivate();
+    void WindowGeometryChanged();
+    void WindowStateChanged();
     TRect NonClientMargins() const;
-    void CreateMDIChildWindow();
-    void PlaceAsDefaultMDIChild();
     void ApplyWindowState();
     void ApplyIcon();
     // Whether a realignment may show, hide or move the scroll bars: an MDI parent never scrolls,
@@ -153,10 +134,8 @@ private:
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TWindowState FWindowState = wsNormal;
     std::unique_ptr<TIcon> FIcon;
-    // An MDI parent's client area, and an MDI child's frame in its parent's client area: a form
-    // has at most one of them, by its style.
-    std::unique_ptr<detail::MDIClientArea> FClientArea;
-    std::unique_ptr<detail::MDIChildFrame> FChildFrame;
+    std::unique_ptr<WindowClient> FWindowClient;
+    std::unique_ptr<detail::FormWindow> FWindow; // never null
     bool FConstructed = true; // false from the layout's reading until the creation step
     bool FActivatePending = false;
     bool FEverShown = false;

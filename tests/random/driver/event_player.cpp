@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 using namespace rizeriveva;
 using namespace demo;
@@ -24,7 +25,7 @@ std::vector<TCustomForm*> ReachableChildren() {
     std::vector<TCustomForm*> Children;
     for (int K = 0; K < DemoMain->MDIChildCount(); ++K) {
         TCustomForm* Child = DemoMain->MDIChildren(K);
-        if (Child->WindowWidget() && Child->WindowWidget()->isVisible())
+        if (detail::WindowOf(Child) && detail::WindowOf(Child)->isVisible())
             Children.push_back(Child);
     }
     return Children;
@@ -41,7 +42,7 @@ THZTaskButton* PickButton(int Index) {
 }
 
 QMdiSubWindow* FrameOf(TCustomForm* Child) {
-    return Child ? qobject_cast<QMdiSubWindow*>(Child->WindowWidget()) : nullptr;
+    return Child ? qobject_cast<QMdiSubWindow*>(detail::WindowOf(Child)) : nullptr;
 }
 
 QWidget* MainWindow() {

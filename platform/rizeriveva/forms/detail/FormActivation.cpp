@@ -1,9 +1,10 @@
 #include <rizeriveva/forms/detail/FormActivation.h>
 
+#include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/detail/ApplicationWide.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
-#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/forms/detail/FormWindow.h>
 
 #include <QApplication>
 #include <QMdiArea>
@@ -12,18 +13,27 @@
 
 namespace rizeriveva::detail {
 
-TCustomForm* FormOf(const QWidget* Widget) {
-    TControl* Control = ControlOf(Widget);
-    while (Control && !dynamic_cast<TCustomForm*>(Control))
-        Control = Control->Parent();
-    return static_cast<TCustomForm*>(Control);
-}
-
 namespace {
+
 FormActivation* Instance() {
     return ApplicationWide<FormActivation>::Get();
 }
+
+// Every form there is now, with whom it tells. Kept apart from the activation object, which
+// goes with the windowing application while forms may outlive it.
+std::unordered_map<const TControl*, FormWindowClient*>& Forms() {
+    static std::unordered_map<const TControl*, FormWindowClient*> Known;
+    return Known;
+}
+
 } // namespace
+
+TControl* FormOf(const QWidget* Widget) {
+    TControl* Control = ControlOf(Widget);
+    while (Control && !Forms().contains(Control))
+        Control = Control->Parent();
+    return Control;
+}
 
 void FormActivation::Start() {
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
@@ -35,23 +45,33 @@ void FormActivation::Install() {
     Instance();
 }
 
-void FormActivation::FormGone(TCustomForm* Form) {
+void FormActivation::FormMade(TControl* Form, FormWindowClient* Client) {
+    Forms()[Form] = Client;
+}
+
+void FormActivation::FormGone(TControl* Form) {
+    Forms().erase(Form);
     if (FormActivation* Self = ApplicationWide<FormActivation>::Existing();
         Self && Self->FFocusedForm == Form)
         Self->FFocusedForm = nullptr;
 }
 
-TCustomForm* FormActivation::FocusedForm() {
+FormWindowClient* FormActivation::ClientOf(const TControl* Form) {
+    const auto Found = Forms().find(Form);
+    return Found == Forms().end() ? nullptr : Found->second;
+}
+
+TControl* FormActivation::FocusedForm() {
     FormActivation* Self = Instance();
     return Self ? Self->FFocusedForm : nullptr;
 }
 
-void FormActivation::MDIChildTookOver(TCustomForm* Child) {
+void FormActivation::MDIChildTookOver(TControl* Child) {
     if (FormActivation* Self = Instance())
         Self->SetFocusedForm(Child);
 }
 
-void FormActivation::FocuslessWindowActivated(TCustomForm* Form) {
+void FormActivation::FocuslessWindowActivated(TControl* Form) {
     if (FormActivation* Self = Instance())
         Self->SetFocusedForm(Form);
 }
@@ -67,20 +87,21 @@ void FormActivation::WatchMDIClient(QMdiArea* Client) {
     });
 }
 
-void FormActivation::SetFocusedForm(TCustomForm* Form) {
+void FormActivation::SetFocusedForm(TControl* Form) {
     if (Form == FFocusedForm || FSuspended)
         return;
-    TCustomForm* Previous = FFocusedForm;
+    TControl* Previous = FFocusedForm;
     FFocusedForm = Form;
-    if (Previous)
-        Previous->Deactivate();
+    if (FormWindowClient* Client = ClientOf(Previous))
+        Client->Deactivated();
     if (Form && FFocusedForm == Form)
-        Form->Activate();
+        if (FormWindowClient* Client = ClientOf(Form))
+            Client->Activated();
 }
 
 void FormActivation::FocusChanged(QWidget* Now) {
     if (Now)
-        if (TCustomForm* Form = FormOf(Now))
+        if (TControl* Form = FormOf(Now))
             SetFocusedForm(Form);
 }
 
@@ -92,7 +113,7 @@ void FormActivation::SubWindowActivated(QMdiSubWindow* Window) {
     QWidget* Focus = QApplication::focusWidget();
     if (Focus && Focus != Window && !Window->isAncestorOf(Focus))
         return;
-    if (TCustomForm* Form = FormOf(Window))
+    if (TControl* Form = FormOf(Window))
         SetFocusedForm(Form);
 }
 

@@ -1,8 +1,8 @@
 #include <rizeriveva/forms/detail/FormWindowEvents.h>
 
 #include <rizeriveva/core/detail/EventBoundary.h>
-#include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
+#include <rizeriveva/forms/detail/FormWindow.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -15,7 +15,8 @@ namespace {
 // A child of the window it watches, so that it goes with it.
 class FormWindowFilter : public QObject {
 public:
-    FormWindowFilter(QWidget* Window, TCustomForm* Form) : QObject(Window), FForm(Form) {
+    FormWindowFilter(QWidget* Window, FormWindowClient& Client, TControl* FocuslessForm)
+        : QObject(Window), FClient(Client), FFocuslessForm(FocuslessForm) {
         Window->installEventFilter(this);
     }
 
@@ -32,20 +33,20 @@ private:
         case QEvent::Close:
             // The form decides: close query, close handler, close action.
             Event->ignore();
-            FForm->Close();
+            FClient.CloseRequested();
             return true;
         case QEvent::WindowStateChange:
-            FForm->WindowStateChanged();
+            FClient.StateChanged();
             return false;
         case QEvent::WindowActivate:
             // A window with nothing in it that takes the focus still becomes the focused form
             // when the windowing system activates it; otherwise the focus change that follows
             // activation decides.
             // The call is dropped should the window (and this filter with it) go first.
-            if (FForm->FormStyle() != fsMDIChild)
+            if (FFocuslessForm)
                 QMetaObject::invokeMethod(
                     this,
-                    [Form = FForm, Window] {
+                    [Form = FFocuslessForm, Window] {
                         if (QApplication::activeWindow() == Window && !QApplication::focusWidget())
                             Guarded([Form] { FormActivation::FocuslessWindowActivated(Form); });
                     },
@@ -53,21 +54,22 @@ private:
             return false;
         case QEvent::Resize:
         case QEvent::Move:
-            FForm->WindowGeometryChanged();
+            FClient.GeometryChanged();
             return false;
         default:
             return false;
         }
     }
 
-    TCustomForm* FForm;
+    FormWindowClient& FClient;
+    TControl* FFocuslessForm;
 };
 
 } // namespace
 
-void WatchFormWindow(QWidget* Window, TCustomForm* Form) {
+void WatchFormWindow(QWidget* Window, FormWindowClient& Client, TControl* FocuslessForm) {
     UnwatchFormWindow(Window);
-    new FormWindowFilter(Window, Form);
+    new FormWindowFilter(Window, Client, FocuslessForm);
 }
 
 void UnwatchFormWindow(QWidget* Window) {

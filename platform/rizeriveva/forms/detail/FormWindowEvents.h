@@ -1,19 +1,24 @@
 #pragma once
 
 // What the windowing system does to a form's window (its close box, minimizing and maximizing,
-// moving and sizing, activating) reaches the form. Layer-internal.
+// moving and sizing, activating) reaches the form through its FormWindowClient.
+// Layer-internal.
 
 class QWidget;
 
 namespace rizeriveva {
 
-class TCustomForm;
+class TControl;
 
 namespace detail {
 
-// Window is the form's own top-level widget or its MDI frame. The watch ends with the window or
-// with UnwatchFormWindow.
-void WatchFormWindow(QWidget* Window, TCustomForm* Form);
+class FormWindowClient;
+
+// Window is the form's own top-level widget or its MDI frame. FocuslessForm, when given, is
+// the form that becomes the focused form when the windowing system activates Window while
+// nothing in it takes the focus (a window of its own; an MDI frame's activation is the client
+// area's). The watch ends with the window or with UnwatchFormWindow.
+void WatchFormWindow(QWidget* Window, FormWindowClient& Client, TControl* FocuslessForm);
 void UnwatchFormWindow(QWidget* Window);
 
 } // namespace detail

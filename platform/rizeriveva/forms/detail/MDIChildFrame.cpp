@@ -1,7 +1,6 @@
 #include <rizeriveva/forms/detail/MDIChildFrame.h>
 
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
-#include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/FormWindowEvents.h>
 #include <rizeriveva/forms/detail/MDIClientArea.h>
@@ -24,74 +23,109 @@ QMargins SubWindowFrame(const QMdiSubWindow* Window) {
 
 } // namespace
 
-MDIChildFrame::MDIChildFrame(TCustomForm& Child, MDIClientArea& ParentArea)
-    // Made in the client area's viewport as the area makes its own frames: a frame made
-    // without a parent would be a window first, and keep a window's bookkeeping for life.
-    : FChild(Child), FParentArea(ParentArea),
-      FWindow(new QMdiSubWindow(ParentArea.Area()->viewport())) {
-    FParentArea.Adopt(&Child);
-    FWindow->setAttribute(Qt::WA_DeleteOnClose, false);
-    // Known as this form's before the client area can activate it.
-    RegisterWidget(FWindow, &Child);
-    // In the client area before anything in it shows: a frame without a parent would become a
-    // window of its own, and keep a window's painting state once it moved into the area
-    // (what it uncovered as it shrank was never painted again).
-    FParentArea.Area()->addSubWindow(FWindow);
-    FWindow->hide();
-    // The contents are shown before the frame watches them: a frame shows itself when its
-    // contents show, and it stays hidden until the form is shown, placed where it belongs.
-    Child.Widget()->setParent(FWindow);
-    Child.Widget()->show();
-    FWindow->setWidget(Child.Widget());
-    WatchFormWindow(FWindow, &Child);
+MDIChildFrame::MDIChildFrame(TControl& Child, QWidget* Surface, FormWindowClient& Client,
+                             ParentAreaFinder FindParentArea)
+    : FChild(Child), FSurface(Surface), FClient(Client),
+      FFindParentArea(std::move(FindParentArea)) {
+    // It will live in the main form's client area, not as a window of its own.
+    Surface->setWindowFlags(Qt::Widget);
+    Surface->hide();
 }
 
 MDIChildFrame::~MDIChildFrame() {
-    FParentArea.Forget(&FChild);
+    if (!FWindow)
+        return;
+    FParentArea->Forget(&FChild);
     UnwatchFormWindow(FWindow);
     UnregisterWidget(FWindow);
     // A form that goes deletes its widget before its frame; a frame that went first would take
     // the widget of a living form with it.
-    if (QWidget* Form = FChild.Widget())
-        Form->setParent(nullptr);
+    if (FSurface)
+        FSurface->setParent(nullptr);
     delete FWindow;
 }
 
+QWidget* MDIChildFrame::Window() const {
+    return FWindow;
+}
+
+bool MDIChildFrame::Realize() {
+    if (FWindow)
+        return false;
+    MDIClientArea& Area = FFindParentArea();
+    FParentArea = &Area;
+    // Made in the client area's viewport as the area makes its own frames: a frame made
+    // without a parent would be a window first, and keep a window's bookkeeping for life.
+    FWindow = new QMdiSubWindow(Area.Area()->viewport());
+    Area.Adopt(&FChild);
+    FWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Known as this form's before the client area can activate it.
+    RegisterWidget(FWindow, &FChild);
+    // In the client area before anything in it shows: a frame without a parent would become a
+    // window of its own, and keep a window's painting state once it moved into the area
+    // (what it uncovered as it shrank was never painted again).
+    Area.Area()->addSubWindow(FWindow);
+    FWindow->hide();
+    // The contents are shown before the frame watches them: a frame shows itself when its
+    // contents show, and it stays hidden until the form is shown, placed where it belongs.
+    FSurface->setParent(FWindow);
+    FSurface->show();
+    FWindow->setWidget(FSurface);
+    WatchFormWindow(FWindow, FClient, nullptr);
+    return true;
+}
+
 void MDIChildFrame::Withdraw() {
+    if (!FWindow)
+        return;
     // Unwatched first: the form is going, and its frame's hiding is no news to it.
     UnwatchFormWindow(FWindow);
     FWindow->hide();
 }
 
 void MDIChildFrame::SetClientGeometry(const QRect& Client) {
+    if (!FWindow)
+        return;
     const QMargins Frame = SubWindowFrame(FWindow);
     FWindow->setGeometry(Client.x(), Client.y(), Client.width() + Frame.left() + Frame.right(),
                          Client.height() + Frame.top() + Frame.bottom());
-    FChild.Widget()->resize(Client.size());
+    FSurface->resize(Client.size());
 }
 
 QSize MDIChildFrame::ClientSize() const {
-    return FWindow->size().shrunkBy(SubWindowFrame(FWindow));
+    return FWindow ? FWindow->size().shrunkBy(SubWindowFrame(FWindow)) : QSize();
 }
 
 int MDIChildFrame::CaptionHeight() const {
     return FWindow->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, FWindow);
 }
 
-void MDIChildFrame::BringForward() {
+std::optional<QPoint> MDIChildFrame::DefaultPosition(int Height) {
+    if (!FWindow)
+        return std::nullopt;
+    const int Offset = FParentArea->NextCascadeOffset(Height, CaptionHeight());
+    return QPoint(Offset, Offset);
+}
+
+void MDIChildFrame::Show() {
+    FWindow->show();
+    FShown = true;
+}
+
+void MDIChildFrame::BringToFront() {
     FWindow->raise();
-    FParentArea.Area()->setActiveSubWindow(FWindow);
+    FParentArea->Area()->setActiveSubWindow(FWindow);
     // Qt leaves the focus where it is when the child already was the current one, say in a
     // control of the main form; bringing the child forward activates it all the same.
     const QWidget* Focus = QApplication::focusWidget();
     if (Focus && Focus != FWindow && !FWindow->isAncestorOf(Focus)) {
-        QWidget* Target = FChild.Widget()->focusWidget();
+        QWidget* Target = FSurface->focusWidget();
         (Target ? Target : FWindow)->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void MDIChildFrame::HandOverActivation() {
-    QMdiArea* Area = FWindow->mdiArea();
+    QMdiArea* Area = FWindow ? FWindow->mdiArea() : nullptr;
     if (!Area || Area->activeSubWindow() != FWindow)
         return;
     const QList<QMdiSubWindow*> History = Area->subWindowList(QMdiArea::ActivationHistoryOrder);
@@ -104,6 +138,10 @@ void MDIChildFrame::HandOverActivation() {
             FormActivation::MDIChildTookOver(FormOf(*It));
             return;
         }
+}
+
+TCloseAction MDIChildFrame::DefaultCloseAction(TBorderIcons Icons) const {
+    return (Icons & biMinimize) ? caMinimize : caNone;
 }
 
 } // namespace rizeriveva::detail

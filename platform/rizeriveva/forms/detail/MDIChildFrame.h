@@ -1,55 +1,68 @@
 #pragma once
 
-// The frame in which an MDI child form shows inside its parent's client area: Qt's MDI
-// subwindow, with its title bar and border, holding the form's surface. Layer-internal.
+// An MDI child form's window: Qt's MDI subwindow in the main form's client area, with its title
+// bar and border, holding the form's surface. The frame is made when the form first needs a
+// window, as the classic MDI systems make a child's window only when it is shown; from then on
+// the form is one of the area's children. Layer-internal.
 
-#include <QRect>
-#include <QSize>
+#include <rizeriveva/forms/detail/FormWindow.h>
+
+#include <QPointer>
+
+#include <functional>
 
 class QMdiSubWindow;
-class QWidget;
 
 namespace rizeriveva {
 
-class TCustomForm;
+class TControl;
 
 namespace detail {
 
-class MDIClientArea;
-
-class MDIChildFrame {
+class MDIChildFrame final : public FormWindow {
 public:
-    // Frames Child's surface in ParentArea, as a hidden subwindow; Child becomes one of the
-    // area's children.
-    MDIChildFrame(TCustomForm& Child, MDIClientArea& ParentArea);
+    // The client area the frame goes into; throws when the program has none.
+    using ParentAreaFinder = std::function<MDIClientArea&()>;
+
+    // Child is the form, Surface its widget.
+    MDIChildFrame(TControl& Child, QWidget* Surface, FormWindowClient& Client,
+                  ParentAreaFinder FindParentArea);
     // The child leaves the area; its surface stays the form's to delete.
-    ~MDIChildFrame();
-    MDIChildFrame(const MDIChildFrame&) = delete;
-    MDIChildFrame& operator=(const MDIChildFrame&) = delete;
+    ~MDIChildFrame() override;
 
-    QMdiSubWindow* Window() const { return FWindow; }
-    MDIClientArea& ParentArea() const { return FParentArea; }
-
-    // Client is the form's client area in the parent's client coordinates; the frame that Qt
-    // draws around it is Qt's own.
-    void SetClientGeometry(const QRect& Client);
+    QWidget* Window() const override;
+    bool Realize() override;
+    bool InUse() const override { return FWindow != nullptr; }
+    void SetClientGeometry(const QRect& Client) override;
     // Measured from the frame: a subwindow lays its client out only after its resize.
-    QSize ClientSize() const;
-    int CaptionHeight() const;
-
+    QSize ClientSize() const override;
+    // Cascaded from the area's top-left corner, one caption height further for each new child.
+    std::optional<QPoint> DefaultPosition(int Height) override;
+    void Show() override;
+    // An MDI child, once shown, is never hidden.
+    bool CanHide() const override { return !FShown; }
     // In front of its siblings and the active child, with the focus inside it.
-    void BringForward();
-    // As the windowing system does when the active MDI child goes: the child that was active
-    // before it takes over, before Qt would hand the focus along the focus chain.
-    void HandOverActivation();
+    void BringToFront() override;
     // Out of sight before the form's contents go: a frame taken down while it shows costs a
     // query of the pointer for every visible widget in it, as each in turn was under it.
-    void Withdraw();
+    void Withdraw() override;
+    // The child that was active before this one takes over, before Qt would hand the focus
+    // along the focus chain.
+    void HandOverActivation() override;
+    bool FramesSurface() const override { return FWindow != nullptr; }
+    // Closing an MDI child minimizes it where it has a minimize box, and does nothing else.
+    TCloseAction DefaultCloseAction(TBorderIcons Icons) const override;
 
 private:
-    TCustomForm& FChild;
-    MDIClientArea& FParentArea;
-    QMdiSubWindow* FWindow; // owned: deleted here
+    int CaptionHeight() const;
+
+    TControl& FChild;
+    QPointer<QWidget> FSurface; // the form's, which may go first
+    FormWindowClient& FClient;
+    ParentAreaFinder FFindParentArea;
+    MDIClientArea* FParentArea = nullptr;
+    QMdiSubWindow* FWindow = nullptr; // owned: deleted here
+    bool FShown = false;
 };
 
 } // namespace detail

@@ -2,7 +2,6 @@
 
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
-#include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/MDIKeys.h>
 
@@ -11,7 +10,7 @@
 
 namespace rizeriveva::detail {
 
-MDIClientArea::MDIClientArea(TCustomForm& Form, QWidget* Surface) : FArea(new QMdiArea(Surface)) {
+MDIClientArea::MDIClientArea(TControl& Form, QWidget* Surface) : FArea(new QMdiArea(Surface)) {
     FArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     FArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -31,7 +30,7 @@ void MDIClientArea::SetBounds(const TRect& Rest) {
     FArea->setGeometry(WidgetGeometry(Rest.Left, Rest.Top, Rest.Width(), Rest.Height()));
 }
 
-TCustomForm* MDIClientArea::ActiveChild() const {
+TControl* MDIClientArea::ActiveChild() const {
     return FormOf(FArea->currentSubWindow());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The client area of an MDI parent form: Qt's MDI area on the form's surface, below the aligned
-// controls, with the form's MDI children in creation order. Layer-internal.
+// controls, with the form's MDI children in creation order. The children are known by their
+// controls; the frames that show them (MDIChildFrame) join and leave. Layer-internal.
 
 #include <rizeriveva/core/Classes.h>
 
@@ -12,13 +13,13 @@ class QWidget;
 
 namespace rizeriveva {
 
-class TCustomForm;
+class TControl;
 
 namespace detail {
 
 class MDIClientArea {
 public:
-    MDIClientArea(TCustomForm& Form, QWidget* Surface);
+    MDIClientArea(TControl& Form, QWidget* Surface);
     ~MDIClientArea();
     MDIClientArea(const MDIClientArea&) = delete;
     MDIClientArea& operator=(const MDIClientArea&) = delete;
@@ -27,10 +28,10 @@ public:
     // Takes the rest that the aligned controls leave.
     void SetBounds(const TRect& Rest);
 
-    const std::vector<TCustomForm*>& Children() const { return FChildren; }
-    void Adopt(TCustomForm* Child) { FChildren.push_back(Child); }
-    void Forget(TCustomForm* Child) { std::erase(FChildren, Child); }
-    TCustomForm* ActiveChild() const;
+    const std::vector<TControl*>& Children() const { return FChildren; }
+    void Adopt(TControl* Child) { FChildren.push_back(Child); }
+    void Forget(TControl* Child) { std::erase(FChildren, Child); }
+    TControl* ActiveChild() const;
     void Next();
     void Previous();
 
@@ -41,7 +42,7 @@ public:
 
 private:
     QMdiArea* FArea; // a child widget of the form's surface, deleted here
-    std::vector<TCustomForm*> FChildren;
+    std::vector<TControl*> FChildren;
     int FNextCascade = 0;
 };
 

@@ -2,8 +2,8 @@
 
 #include <rizeriveva/core/detail/ApplicationWide.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
-#include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
+#include <rizeriveva/forms/detail/FormWindow.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,6 +29,18 @@ MDIKey MDIKeyOf(const QKeyEvent& Key) {
     return MDIKey::None;
 }
 
+// The frame of the MDI child form that shows Widget innermost; null when Widget's innermost
+// form is no MDI child (a form of its own, or the MDI parent with its tool controls).
+QMdiSubWindow* ChildFrameOf(QWidget* Widget) {
+    const TControl* Form = FormOf(Widget);
+    if (!Form)
+        return nullptr;
+    for (QWidget* Up = Widget; Up; Up = Up->parentWidget())
+        if (auto* Frame = qobject_cast<QMdiSubWindow*>(Up))
+            return FormOf(Frame) == Form ? Frame : nullptr;
+    return nullptr;
+}
+
 class MDIKeyFilter : public QObject {
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
@@ -44,8 +56,8 @@ private:
         const MDIKey Action = MDIKeyOf(*Key);
         if (Action == MDIKey::None || !Watched->isWidgetType())
             return false;
-        TCustomForm* Child = FormOf(static_cast<QWidget*>(Watched));
-        if (!Child || Child->FormStyle() != fsMDIChild)
+        QMdiSubWindow* Frame = ChildFrameOf(static_cast<QWidget*>(Watched));
+        if (!Frame)
             return false;
         if (Key->type() == QEvent::ShortcutOverride) {
             Key->accept(); // keeps Qt's own shortcuts for these keys out
@@ -53,11 +65,11 @@ private:
         }
         if (Key->isAutoRepeat() && Action == MDIKey::CloseChild)
             return true;
-        auto* Frame = qobject_cast<QMdiSubWindow*>(Child->WindowWidget());
-        QMdiArea* Client = Frame ? Frame->mdiArea() : nullptr;
+        QMdiArea* Client = Frame->mdiArea();
         switch (Action) {
         case MDIKey::CloseChild:
-            Child->Close();
+            if (FormWindowClient* Child = FormActivation::ClientOf(FormOf(Frame)))
+                Child->CloseRequested();
             break;
         case MDIKey::NextChild:
             if (Client)
