@@ -5,6 +5,7 @@
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
+#include <rizeriveva/stdctrls/detail/QtAlignment.h>
 #include <rizeriveva/stdctrls/detail/StdCtrlsAccessible.h>
 
 #include <QCheckBox>
@@ -18,18 +19,6 @@
 namespace rizeriveva {
 
 namespace {
-
-Qt::Alignment HorizontalAlignment(TAlignment Alignment) {
-    switch (Alignment) {
-    case taRightJustify:
-        return Qt::AlignRight;
-    case taCenter:
-        return Qt::AlignHCenter;
-    case taLeftJustify:
-        break;
-    }
-    return Qt::AlignLeft;
-}
 
 // --- TStrings helpers ------------------------------------------------------------------------
 
@@ -79,7 +68,8 @@ protected:
         const QString Caption = QString::fromStdString(FLabel.Caption());
         if (Caption.isEmpty())
             return;
-        const int Flags = TextFlags() | HorizontalAlignment(FLabel.Alignment()) | Qt::AlignTop;
+        const int Flags =
+            TextFlags() | detail::HorizontalAlignment(FLabel.Alignment()) | Qt::AlignTop;
         if (!FLabel.Enabled()) {
             // Disabled text is engraved: a light copy one pixel down and right under a dark one.
             Painter.setPen(detail::ToQColor(clBtnHighlight));
@@ -418,7 +408,7 @@ void TMemo::SetAlignment(TAlignment Value) {
     FAlignment = Value;
     QTextDocument* Document = EditorOf(*this).document();
     QTextOption Option = Document->defaultTextOption();
-    Option.setAlignment(HorizontalAlignment(Value));
+    Option.setAlignment(detail::HorizontalAlignment(Value));
     Document->setDefaultTextOption(Option);
 }
 
