@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the includes of the library, the component and the demonstration point down.
 
-Usage: check_includes.py PROJECT_DIR
+Usage: check_includes.py [--strict] PROJECT_DIR
+       check_includes.py --self-test
 
 Reads every .h and .cpp under platform/, component/ and demo/ and follows each
 #include "..." and #include <rizeriveva/...> that names a file of the project; any other
@@ -10,13 +11,20 @@ include is a system or Qt header and is not followed. Fails, listing each offenc
 - a file includes a file of a module ranked above its own;
 - a public header (one not under a detail/ folder) includes a detail/ header, which is
   private to the library and not installed;
-- a file lies in no module, or in a module the table below does not rank.
+- a file lies in no module, or in a module the table below does not rank;
+- the units of a module are knotted: a unit is a header and its source (A.h and A.cpp in one
+  folder; a lone file is a unit too), and units knot when each reaches the other through the
+  includes of their files (A.cpp includes B.h, B.cpp includes A.h), so that neither can be
+  understood, tested or moved without the other. A knot within the units that ALLOWED_KNOTS
+  lists for its module is reported without failing, unless --strict.
+--self-test runs the knot check on a few small trees of its own.
 Exit status: 0 when all is well, 1 on offences, 2 when PROJECT_DIR is not a project.
 """
 
 import os
 import re
 import sys
+import tempfile
 
 # Each module folder with its rank: a file may include files of its own module and of any
 # module ranked below it. A new module must be ranked here before its files pass.
@@ -32,6 +40,34 @@ MODULE_RANKS = {
     "platform/rizeriveva/layouts": 9,
     "component/rizeriveva/component": 10,
     "demo": 11,
+}
+
+# The knots between units that are known and being taken apart, by module, with the units each
+# may still tie together: they are printed, but fail only with --strict. A knot in any other
+# module, or one that takes in a unit not listed, fails at once. Take a module out once its knot
+# is gone (the check then says so); once this is empty, --strict and the plain run agree.
+ALLOWED_KNOTS = {
+    "platform/rizeriveva/forms": {
+        "Forms",
+        "detail/FormActivation",
+        "detail/FormWindowEvents",
+        "detail/MDIChildFrame",
+        "detail/MDIClientArea",
+        "detail/MDIKeys",
+    },
+    "platform/rizeriveva/controls": {
+        "Controls",
+        "detail/ApplicationLook",
+        "detail/ControlAccessible",
+        "detail/MouseTracking",
+        "detail/WidgetRegistry",
+    },
+    # Found when this check came in, each a class and its helper or dialog that use each other.
+    "platform/rizeriveva/graphics": {"Graphics", "detail/QtGraphics"},
+    "platform/rizeriveva/buttons": {"Buttons", "detail/SpeedButtonAccessible"},
+    "platform/rizeriveva/stdctrls": {"Spin", "StdCtrls", "detail/StdCtrlsAccessible"},
+    "platform/rizeriveva/app": {"Application", "Dialogs"},
+    "demo": {"HZTPDemo", "demo_child"},
 }
 
 # The trees read, and the roots that the build puts on the include path.
@@ -141,6 +177,10 @@ class Project:
                 found.append((number, target))
         return found
 
+    def graph(self):
+        """Each file with the files of the project it includes."""
+        return {path: {target for _, target in self.includes(path)} for path in self.files}
+
     def _resolve(self, including, name):
         beside = self._existing(os.path.join(os.path.dirname(including), name))
         return beside if beside is not None else self._resolve_from_roots(name)
@@ -181,12 +221,18 @@ def is_public_header(path):
 
 def find_circles(graph):
     """One circle of includes for each group of files that include each other, as a list of
-    files whose last includes the first (Tarjan's strongly connected components)."""
+    files whose last includes the first."""
+    return [_circle_within(graph, group) for group in tangled_groups(graph)]
+
+
+def tangled_groups(graph):
+    """The groups of nodes that reach each other, each a set of two or more nodes or of one
+    that reaches itself (Tarjan's strongly connected components)."""
     index = {}
     lowest = {}
     on_stack = set()
     stack = []
-    circles = []
+    groups = []
     counter = [0]
 
     def visit(start):
@@ -225,12 +271,12 @@ def find_circles(graph):
                     if member == node:
                         break
                 if len(group) > 1 or node in graph[node]:
-                    circles.append(_circle_within(graph, group))
+                    groups.append(group)
 
     for node in sorted(graph):
         if node not in index:
             visit(node)
-    return circles
+    return groups
 
 
 def _circle_within(graph, group):
@@ -256,8 +302,46 @@ def _circle_within(graph, group):
     return [start]
 
 
-def check(project):
-    """The offences found, each a line of text."""
+def unit_of(path):
+    """The unit a file belongs to: its path without the suffix, shared by a header and its
+    source."""
+    return os.path.splitext(path)[0]
+
+
+def find_knots(graph):
+    """The knots between units of one module, as (module, sorted units, one circle of units
+    with the include that makes each step). Every file included is one of graph's files."""
+    unit_graph = {}
+    step = {}  # (unit, unit) -> (including file, included file), the first in file order
+    for path in sorted(graph):
+        unit = unit_of(path)
+        unit_graph.setdefault(unit, set())
+        module = module_of(path)
+        for target in sorted(graph[path]):
+            target_unit = unit_of(target)
+            if module is not None and module_of(target) == module and target_unit != unit:
+                unit_graph[unit].add(target_unit)
+                step.setdefault((unit, target_unit), (path, target))
+    knots = []
+    for group in tangled_groups(unit_graph):
+        circle = _circle_within(unit_graph, group)
+        steps = [step[pair] for pair in zip(circle, circle[1:] + circle[:1])]
+        knots.append((module_of(min(group)), sorted(group), steps))
+    return sorted(knots)
+
+
+def _knot_lines(module, units, steps, allowed):
+    """How a knot is reported: its units, and a circle through it include by include."""
+    names = ", ".join(units)
+    lines = [f"knot of {len(units)} units in module {short_name(module)}: {names}"
+             + (" (allowed for now: ALLOWED_KNOTS)" if allowed else "")]
+    lines.extend("    " + _describe(including, included) for including, included in steps)
+    return lines
+
+
+def check(project, allowed_knots):
+    """The offences found and the notes on allowed knots, each a line of text, and the number
+    of includes read. allowed_knots maps a module to the units its knot may hold."""
     offences = []
     graph = {}
     for path in project.files:
@@ -275,7 +359,16 @@ def check(project):
         offences.append("include circle: " + " -> ".join(circle + [circle[0]]))
         for including, included in zip(circle, circle[1:] + circle[:1]):
             offences.append("    " + _describe(including, included))
-    return offences, sum(len(targets) for targets in graph.values())
+    notes = []
+    knotted = set()
+    for module, units, steps in find_knots(graph):
+        knotted.add(module)
+        names = [os.path.relpath(unit, module) for unit in units]
+        allowed = set(names) <= allowed_knots.get(module, set())
+        (notes if allowed else offences).extend(_knot_lines(module, names, steps, allowed))
+    for module in sorted(set(allowed_knots) - knotted):
+        notes.append(f"module {short_name(module)} has no knot left: take it out of ALLOWED_KNOTS")
+    return offences, notes, sum(len(targets) for targets in graph.values())
 
 
 def _describe(path, target):
@@ -301,23 +394,79 @@ def _edge_offences(path, number, target):
     return found
 
 
+# The self-test's trees, in module core: (what it shows, {file: what it includes}, the units
+# its knot may hold, the units of the knots expected, whether the check passes).
+KNOT_CASES = [
+    ("a source each including the other's header knots two units",
+     {"A.h": [], "A.cpp": ["A.h", "B.h"], "B.h": [], "B.cpp": ["B.h", "A.h"]},
+     set(), [["A", "B"]], False),
+    ("a header-only unit knots with the source that includes it",
+     {"A.h": [], "A.cpp": ["A.h", "detail/Q.h"], "detail/Q.h": ["A.h"]},
+     set(), [["A", "detail/Q"]], False),
+    ("includes one way only make no knot, however many",
+     {"A.h": ["B.h"], "A.cpp": ["A.h", "C.h"], "B.h": [], "B.cpp": ["B.h", "C.h"], "C.h": []},
+     set(), [], True),
+    ("three units in a ring are one knot",
+     {"A.cpp": ["B.h"], "A.h": [], "B.cpp": ["C.h"], "B.h": [], "C.cpp": ["A.h"], "C.h": []},
+     set(), [["A", "B", "C"]], False),
+    ("an allowed knot passes",
+     {"A.h": [], "A.cpp": ["B.h"], "B.h": [], "B.cpp": ["A.h"]},
+     {"A", "B", "C"}, [["A", "B"]], True),
+    ("an allowed knot that takes in one more unit fails",
+     {"A.h": [], "A.cpp": ["B.h", "D.h"], "B.h": [], "B.cpp": ["A.h"], "D.h": ["A.h"]},
+     {"A", "B"}, [["A", "B", "D"]], False),
+]
+
+
+def self_test():
+    """Runs the knot check on the trees of KNOT_CASES; 0 when each comes out as expected."""
+    failures = 0
+    for what, files, allowed, expected, passes in KNOT_CASES:
+        with tempfile.TemporaryDirectory() as root:
+            module = "platform/rizeriveva/core"
+            for name, included in files.items():
+                path = os.path.join(root, module, name)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w", encoding="utf-8") as source:
+                    source.writelines(f"#include <rizeriveva/core/{target}>\n"
+                                      for target in included)
+            project = Project(root)
+            knots = [[os.path.relpath(unit, module) for unit in units]
+                     for _, units, _ in find_knots(project.graph())]
+            offences, _, _ = check(project, {module: allowed} if allowed else {})
+            if knots != expected or (not offences) != passes:
+                failures += 1
+                print(f"FAILED: {what}: knots {knots}, expected {expected}; "
+                      f"{'passes' if not offences else 'fails'}, expected "
+                      f"{'passes' if passes else 'fails'}")
+    print(f"{len(KNOT_CASES) - failures} of {len(KNOT_CASES)} knot cases as expected")
+    return 1 if failures else 0
+
+
 def main(arguments):
+    if arguments == ["--self-test"]:
+        return self_test()
+    strict = arguments[:1] == ["--strict"]
+    if strict:
+        arguments = arguments[1:]
     if len(arguments) != 1:
-        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        print("\n".join(__doc__.strip().splitlines()[2:4]), file=sys.stderr)
         return 2
     project = Project(arguments[0])
     if not any(os.path.isdir(os.path.join(project.root, tree)) for tree in SOURCE_TREES):
         folders = ", ".join(tree + "/" for tree in SOURCE_TREES)
         print(f"{project.root}: holds none of {folders}", file=sys.stderr)
         return 2
-    offences, include_count = check(project)
-    for offence in offences:
-        print(offence)
+    offences, notes, include_count = check(project, {} if strict else ALLOWED_KNOTS)
+    for line in notes + offences:
+        print(line)
     read = f"{len(project.files)} files, {include_count} includes of project files"
     if offences:
         print(f"{read}: the includes do not all point down")
         return 1
-    print(f"{read}: all point down, no circle")
+    allowed = sum(note.startswith("knot of") for note in notes)
+    knots = f", {allowed} knots allowed for now" if allowed else ""
+    print(f"{read}: all point down, no circle{knots}")
     return 0
 
 

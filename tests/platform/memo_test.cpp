@@ -93,6 +93,20 @@ TEST_F(MemoTest, ShowsItsLinesAndTakesTheUsersEdits) {
     EXPECT_EQ(EditorOf(Memo)->toPlainText(), "");
 }
 
+// The editor's last line is a line even when empty: a Return at the end opens one, and lines
+// that end with an empty one show it.
+TEST_F(MemoTest, AnEmptyLastLineCounts) {
+    Memo->Lines()->Assign(Lines{"first"});
+    MouseClick(Memo, QPoint(40, 10));
+    ASSERT_TRUE(Memo->Focused());
+    Press(Qt::Key_End, Qt::ControlModifier);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Memo->Lines()->Lines(), (Lines{"first", ""}));
+
+    Memo->Lines()->Assign(Lines{"a", "", ""});
+    EXPECT_EQ(EditorOf(Memo)->toPlainText(), "a\n\n");
+}
+
 TEST_F(MemoTest, ReadOnlyAcceptsNoEdits) {
     Memo->SetReadOnly(true);
     Memo->Lines()->SetText("This is a demonstration program.\nSecond line.");

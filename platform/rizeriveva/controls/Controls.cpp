@@ -316,9 +316,8 @@ void TControl::Repaint() {
 void TControl::BringToFront() {
     FWidget->raise();
     if (FParent) {
-        auto& List = FParent->FControls;
-        List.erase(std::find(List.begin(), List.end(), this));
-        List.push_back(this);
+        detail::EraseLast(FParent->FControls, this);
+        FParent->FControls.push_back(this);
     }
 }
 
@@ -479,7 +478,7 @@ void TWinControl::SetTabOrder(int Value) {
     if (!Parent())
         return;
     auto& List = Parent()->FTabList;
-    List.erase(std::find(List.begin(), List.end(), this));
+    detail::EraseLast(List, this);
     const auto Index =
         std::clamp<std::ptrdiff_t>(Value, 0, static_cast<std::ptrdiff_t>(List.size()));
     List.insert(List.begin() + Index, this);

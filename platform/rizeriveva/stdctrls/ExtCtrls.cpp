@@ -4,6 +4,7 @@
 #include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
+#include <rizeriveva/stdctrls/detail/QtAlignment.h>
 
 #include <QPainter>
 #include <QWidget>
@@ -33,9 +34,7 @@ protected:
         }
         if (FPanel.Caption().empty())
             return;
-        const int Horizontal = FPanel.Alignment() == taLeftJustify    ? Qt::AlignLeft
-                               : FPanel.Alignment() == taRightJustify ? Qt::AlignRight
-                                                                      : Qt::AlignHCenter;
+        const int Horizontal = detail::HorizontalAlignment(FPanel.Alignment());
         Painter.setPen(detail::ToQColor(FPanel.Font()->Color()));
         Painter.drawText(Frame, Horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
                          QString::fromStdString(FPanel.Caption()));
@@ -103,13 +102,6 @@ void TCustomPanel::SetAlignment(TAlignment Value) {
 const TEnumNames<TPanelBevel>& BevelNames() {
     static const TEnumNames<TPanelBevel> Names{
         {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}};
-    return Names;
-}
-
-const TEnumNames<TAlignment>& AlignmentNames() {
-    static const TEnumNames<TAlignment> Names{{"taLeftJustify", taLeftJustify},
-                                              {"taRightJustify", taRightJustify},
-                                              {"taCenter", taCenter}};
     return Names;
 }
 

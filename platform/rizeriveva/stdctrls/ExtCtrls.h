@@ -5,14 +5,12 @@
 #include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/registry/NameTables.h>
 #include <rizeriveva/registry/RegistrationsLink.h>
+#include <rizeriveva/stdctrls/Alignment.h>
 
 namespace rizeriveva {
 
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
 const TEnumNames<TPanelBevel>& BevelNames();
-
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-const TEnumNames<TAlignment>& AlignmentNames();
 
 class TCustomPanel : public TWinControl {
 public:

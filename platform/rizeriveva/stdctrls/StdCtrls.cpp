@@ -3,8 +3,10 @@
 #include <rizeriveva/controls/detail/ControlAccessible.h>
 #include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
+#include <rizeriveva/core/detail/TextLines.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
+#include <rizeriveva/stdctrls/detail/QtAlignment.h>
 #include <rizeriveva/stdctrls/detail/StdCtrlsAccessible.h>
 
 #include <QCheckBox>
@@ -18,39 +20,6 @@
 namespace rizeriveva {
 
 namespace {
-
-Qt::Alignment HorizontalAlignment(TAlignment Alignment) {
-    switch (Alignment) {
-    case taRightJustify:
-        return Qt::AlignRight;
-    case taCenter:
-        return Qt::AlignHCenter;
-    case taLeftJustify:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
-// --- TStrings helpers ------------------------------------------------------------------------
-
-std::vector<String> SplitLines(const String& Text) {
-    std::vector<String> Lines;
-    String Line;
-    for (size_t I = 0; I < Text.size(); ++I) {
-        const char C = Text[I];
-        if (C != '\r' && C != '\n') {
-            Line += C;
-            continue;
-        }
-        if (C == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n')
-            ++I;
-        Lines.push_back(std::move(Line));
-        Line.clear();
-    }
-    if (!Line.empty())
-        Lines.push_back(std::move(Line));
-    return Lines;
-}
 
 // --- TLabel ----------------------------------------------------------------------------------
 
@@ -79,7 +48,8 @@ protected:
         const QString Caption = QString::fromStdString(FLabel.Caption());
         if (Caption.isEmpty())
             return;
-        const int Flags = TextFlags() | HorizontalAlignment(FLabel.Alignment()) | Qt::AlignTop;
+        const int Flags =
+            TextFlags() | detail::HorizontalAlignment(FLabel.Alignment()) | Qt::AlignTop;
         if (!FLabel.Enabled()) {
             // Disabled text is engraved: a light copy one pixel down and right under a dark one.
             Painter.setPen(detail::ToQColor(clBtnHighlight));
@@ -150,14 +120,11 @@ void TStrings::Clear() {
 }
 
 String TStrings::Text() const {
-    String Result;
-    for (const String& Line : FStrings)
-        Result += Line + '\n';
-    return Result;
+    return detail::JoinLines(FStrings, detail::TLineBreaks::EndLines);
 }
 
 void TStrings::SetText(const String& Value) {
-    Assign(SplitLines(Value));
+    Assign(detail::SplitLines(Value, detail::TLineBreaks::EndLines));
 }
 
 void TStrings::Assign(const std::vector<String>& Lines) {
@@ -345,22 +312,17 @@ TMemo::~TMemo() {
 void TMemo::LinesChanged() {
     if (FSyncingLines)
         return;
-    String Joined;
-    for (int I = 0; I < FLines->Count(); ++I)
-        Joined += (I ? "\n" : "") + FLines->Strings(I);
+    const String Text = detail::JoinLines(FLines->Lines(), detail::TLineBreaks::SeparateLines);
     FSyncingLines = true;
-    EditorOf(*this).setPlainText(QString::fromStdString(Joined));
+    EditorOf(*this).setPlainText(QString::fromStdString(Text));
     FSyncingLines = false;
 }
 
 void TMemo::EditorChanged() {
     if (FSyncingLines)
         return;
-    const QString Text = EditorOf(*this).toPlainText();
-    std::vector<String> Lines;
-    if (!Text.isEmpty())
-        for (const QString& Line : Text.split(u'\n'))
-            Lines.push_back(Line.toStdString());
+    const std::vector<String> Lines = detail::SplitLines(
+        EditorOf(*this).toPlainText().toStdString(), detail::TLineBreaks::SeparateLines);
     FSyncingLines = true;
     FLines->Assign(Lines);
     FSyncingLines = false;
@@ -418,7 +380,7 @@ void TMemo::SetAlignment(TAlignment Value) {
     FAlignment = Value;
     QTextDocument* Document = EditorOf(*this).document();
     QTextOption Option = Document->defaultTextOption();
-    Option.setAlignment(HorizontalAlignment(Value));
+    Option.setAlignment(detail::HorizontalAlignment(Value));
     Document->setDefaultTextOption(Option);
 }
 
