@@ -47,14 +47,6 @@ MODULE_RANKS = {
 # module, or one that takes in a unit not listed, fails at once. Take a module out once its knot
 # is gone (the check then says so); once this is empty, --strict and the plain run agree.
 ALLOWED_KNOTS = {
-    "platform/rizeriveva/forms": {
-        "Forms",
-        "detail/FormActivation",
-        "detail/FormWindowEvents",
-        "detail/MDIChildFrame",
-        "detail/MDIClientArea",
-        "detail/MDIKeys",
-    },
     "platform/rizeriveva/controls": {
         "Controls",
         "detail/ApplicationLook",
