@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
@@ -39,7 +40,7 @@ protected:
     TPanel* NewPanel(const String& Name, TAlign Align, int Top, int Height) {
         auto* Panel = new TPanel(Form);
         if (GetParam().Loading)
-            Panel->BeginLoading();
+            detail::BeginLoading(Panel);
         Panel->SetName(Name);
         Panel->SetBounds(0, Top, 185, Height);
         Panel->SetAlign(Align);
@@ -51,7 +52,7 @@ protected:
         const AlignCase& Case = GetParam();
         Form = new TForm(Application);
         if (Case.Loading)
-            Form->BeginLoading();
+            detail::BeginLoading(Form);
         if (Case.MDIForm)
             Form->SetFormStyle(fsMDIForm);
         Form->SetBounds(200, 100, 696, 480);
@@ -65,8 +66,8 @@ protected:
         }
         if (Case.Loading) {
             for (TPanel* Panel : {ToolPanel, TaskBar, StatusBar})
-                Panel->EndLoading();
-            Form->EndLoading();
+                detail::EndLoading(Panel);
+            detail::EndLoading(Form);
         }
         Form->Show();
     }
@@ -123,18 +124,18 @@ INSTANTIATE_TEST_SUITE_P(Alignment, TopAndBottomAlignment, ::testing::ValuesIn(k
 // The lower bottom edge goes lower, even for a control whose top stands higher.
 TEST(Alignment, BottomControlsGoByTheirBottomEdgesNotTheirTops) {
     TForm Form(nullptr);
-    Form.BeginLoading();
+    detail::BeginLoading(&Form);
     Form.SetBounds(200, 100, 308, 227); // client 300 x 200
     auto* Tall = new TPanel(&Form);
     auto* Short = new TPanel(&Form);
     for (auto [Panel, Top, Height] : {std::tuple(Short, 150, 10), std::tuple(Tall, 120, 60)}) {
-        Panel->BeginLoading();
+        detail::BeginLoading(Panel);
         Panel->SetBounds(0, Top, 100, Height);
         Panel->SetAlign(alBottom);
         Panel->SetParent(&Form);
-        Panel->EndLoading();
+        detail::EndLoading(Panel);
     }
-    Form.EndLoading();
+    detail::EndLoading(&Form);
     EXPECT_EQ(Bounds(Tall), Rect(0, 140, 300, 60));
     EXPECT_EQ(Bounds(Short), Rect(0, 130, 300, 10));
 }

@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/StdCtrls.h>
 
@@ -102,7 +103,7 @@ TEST_F(CheckBoxTest, CodeThatChangesTheStateFiresOnClickExceptWhileLoading) {
     // As a layout stores it: the state, then the handler; nothing fires.
     Seen.clear();
     auto* Loaded = new TCheckBox(Form);
-    Loaded->BeginLoading();
+    detail::BeginLoading(Loaded);
     Loaded->SetParent(Form);
     Loaded->SetState(cbChecked);
     Loaded->OnClick = [this](TObject*) {
@@ -110,7 +111,7 @@ TEST_F(CheckBoxTest, CodeThatChangesTheStateFiresOnClickExceptWhileLoading) {
     };
     Loaded->SetChecked(false);
     Loaded->SetChecked(true);
-    Loaded->EndLoading();
+    detail::EndLoading(Loaded);
     EXPECT_TRUE(Seen.empty());
     EXPECT_TRUE(Loaded->Checked());
     EXPECT_EQ(static_cast<QCheckBox*>(Loaded->Widget())->checkState(), Qt::Checked);

@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/StdCtrls.h>
 
@@ -166,7 +167,7 @@ protected:
 
     TForm* NewChild() {
         auto* Child = new TForm(Application);
-        Child->BeginLoading();
+        detail::BeginLoading(Child);
         Child->SetFormStyle(fsMDIChild);
         Child->SetBounds(0, 0, 546, 270);
         auto* Label = new TLabel(Child);
@@ -179,7 +180,7 @@ protected:
         Memo->SetReadOnly(true);
         Memo->Lines()->SetText("This is a demonstration program.");
         Child->SetVisible(true);
-        Child->EndLoading();
+        detail::EndLoading(Child);
         Child->AfterConstruction();
         return Child;
     }

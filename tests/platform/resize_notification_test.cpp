@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
@@ -58,8 +59,8 @@ TEST_P(ResizeNotification, ComesAfterTheSizeIsStoredOnlyWithAWindowAndNotWhileLo
     }
     EXPECT_EQ(Panel->HandleAllocated(), Case.OnShownForm);
     if (Case.Loading) {
-        Form->BeginLoading();
-        Panel->BeginLoading();
+        detail::BeginLoading(Form);
+        detail::BeginLoading(Panel);
     }
     Case.Act(*Panel);
     EXPECT_EQ(Panel->SizesSeen, Case.Seen);
@@ -88,15 +89,15 @@ class ResizeOfAnAlignedBar : public GuiTest {};
 
 TEST_F(ResizeOfAnAlignedBar, NotWhileReadAndThenOnEveryChangeOfTheWindowsWidth) {
     auto* Form = new TForm(Application);
-    Form->BeginLoading();
+    detail::BeginLoading(Form);
     Form->SetBounds(200, 100, 408, 327);
     auto* Bar = new TSizeProbe(Form);
-    Bar->BeginLoading();
+    detail::BeginLoading(Bar);
     Bar->SetBounds(0, 200, 185, 25);
     Bar->SetAlign(alBottom);
     Bar->SetParent(Form);
-    Bar->EndLoading();
-    Form->EndLoading();
+    detail::EndLoading(Bar);
+    detail::EndLoading(Form);
     Form->Show();
     EXPECT_TRUE(Bar->SizesSeen.empty()) << "nothing while the layout was read";
     EXPECT_EQ(Bar->Width(), 400);

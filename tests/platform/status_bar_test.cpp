@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ComCtrls.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -25,21 +26,21 @@ class StatusBarTest : public GuiTest {
 protected:
     void SetUp() override {
         Form = new TForm(Application);
-        Form->BeginLoading();
+        detail::BeginLoading(Form);
         // Room to grow on the 800 x 600 screen, which the size grip keeps the window inside.
         Form->SetBounds(20, 20, 696, 480);
         Status = new TStatusBar(Form);
-        Status->BeginLoading();
+        detail::BeginLoading(Status);
         Status->SetBounds(0, 434, 688, 19);
         Status->SetParent(Form);
         TaskBar = new TPanel(Form);
-        TaskBar->BeginLoading();
+        detail::BeginLoading(TaskBar);
         TaskBar->SetBounds(0, 409, 688, 25);
         TaskBar->SetAlign(alBottom);
         TaskBar->SetParent(Form);
-        Status->EndLoading();
-        TaskBar->EndLoading();
-        Form->EndLoading();
+        detail::EndLoading(Status);
+        detail::EndLoading(TaskBar);
+        detail::EndLoading(Form);
         Form->Show();
         ASSERT_TRUE(ActivateWindow(Form->Widget()));
     }

@@ -6,6 +6,7 @@
 
 #include "gui_test.h"
 #include <rizeriveva/app/Application.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
@@ -28,11 +29,11 @@ public:
         // Away from the cursor's starting point, so that no move starts over a window.
         SetBounds(200, 100, 696, 480);
         ToolPanel = new TPanel(this);
-        ToolPanel->BeginLoading();
+        detail::BeginLoading(ToolPanel);
         ToolPanel->SetAlign(alTop);
         ToolPanel->SetHeight(49);
         ToolPanel->SetParent(this);
-        ToolPanel->EndLoading();
+        detail::EndLoading(ToolPanel);
         EndLoading();
         // The panel itself takes no focus; the editor stands in for the tool panel's own
         // focusable controls.
