@@ -419,7 +419,8 @@ void TCustomForm::ApplyIcon() {
         return;
     const detail::FormHost* Host = detail::CurrentFormHost();
     const TIcon* Shown = FIcon->Empty() && Host ? Host->DefaultIcon() : FIcon.get();
-    Window->setWindowIcon(Shown && Shown->Image() ? detail::SharedIcon(*Shown->Image()) : QIcon());
+    Window->setWindowIcon(detail::ImageOf(Shown) ? detail::SharedIcon(*detail::ImageOf(Shown))
+                                                 : QIcon());
 }
 
 } // namespace rizeriveva
