@@ -1,4 +1,5 @@
 #include "demo_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QMdiArea>
 #include <QRect>
@@ -27,9 +28,9 @@ void ExpectLaidOutFor(int ClientWidth, int ClientHeight) {
     EXPECT_EQ(DemoMain->Panel1->BoundsRect(), TRect({0, 0, ClientWidth, PanelHeight}));
     EXPECT_EQ(DemoMain->StatusBar1->BoundsRect(), TRect({0, StatusTop, ClientWidth, ClientHeight}));
     EXPECT_EQ(Bar()->BoundsRect(), TRect({0, BarTop, ClientWidth, StatusTop}));
-    EXPECT_EQ(DemoMain->StatusBar1->Widget()->geometry(),
+    EXPECT_EQ(detail::WidgetOf(DemoMain->StatusBar1)->geometry(),
               QRect(0, StatusTop, ClientWidth, StatusHeight));
-    EXPECT_EQ(Bar()->Widget()->geometry(), QRect(0, BarTop, ClientWidth, BarHeight));
+    EXPECT_EQ(detail::WidgetOf(Bar())->geometry(), QRect(0, BarTop, ClientWidth, BarHeight));
     EXPECT_EQ(DemoMain->MDIClient()->geometry(),
               QRect(0, PanelHeight, ClientWidth, BarTop - PanelHeight));
 

@@ -1,4 +1,5 @@
 #include "demo_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QApplication>
@@ -98,7 +99,7 @@ TEST_P(EachKind, NewChildIsActiveWithItsButtonPressedAndThePreviousOneRaised) {
     EXPECT_EQ(Comparable(detail::ImageOf(ButtonOf(Child)->Glyph())),
               RegularPicture(Kind.ImageIndex));
     EXPECT_EQ(Comparable(detail::ImageOf(Child->Icon())), RegularIcon(Kind.ImageIndex));
-    EXPECT_EQ(QApplication::focusWidget(), Child->Memo1->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), detail::WidgetOf(Child->Memo1));
 
     // The text is only there to be read.
     const std::vector<String> Lines = Child->Memo1->Lines()->Lines();

@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -81,7 +82,8 @@ protected:
         if (QMdiArea* Client = Form->MDIClient()) {
             EXPECT_EQ(Client->geometry(), QRect(0, 49, ClientWidth, ClientHeight - 49 - 19 - 25));
         }
-        EXPECT_EQ(StatusBar->Widget()->geometry(), QRect(0, ClientHeight - 19, ClientWidth, 19));
+        EXPECT_EQ(detail::WidgetOf(StatusBar)->geometry(),
+                  QRect(0, ClientHeight - 19, ClientWidth, 19));
     }
 
     TForm* Form = nullptr;
@@ -101,7 +103,7 @@ TEST_P(TopAndBottomAlignment, StacksBottomControlsByTheirBottomEdgesAgainOnEvery
     ExpectArranged(500, 273);
 
     // As the user sizes the window: the layer takes the new size from the window.
-    Form->Widget()->resize(620, 410);
+    detail::WidgetOf(Form)->resize(620, 410);
     ASSERT_TRUE(WaitFor([&] { return Form->ClientWidth() == 620; }));
     ExpectArranged(620, 410);
 

@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/StdCtrls.h>
@@ -28,7 +29,7 @@ protected:
         Other->SetBounds(10, 40, 97, 17);
         Other->SetParent(Form);
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     }
 
     void Record() {
@@ -38,7 +39,9 @@ protected:
         };
     }
 
-    Qt::CheckState Shown() const { return static_cast<QCheckBox*>(Box->Widget())->checkState(); }
+    Qt::CheckState Shown() const {
+        return static_cast<QCheckBox*>(detail::WidgetOf(Box))->checkState();
+    }
 
     TForm* Form = nullptr;
     TCheckBox* Box = nullptr;
@@ -79,7 +82,7 @@ TEST_F(CheckBoxTest, ClickOrSpaceMovesToTheNextStateThenFiresOnClick) {
                 break;
             case Input::SpaceBar:
                 Box->SetFocus();
-                QTest::keyClick(Box->Widget(), Qt::Key_Space);
+                QTest::keyClick(detail::WidgetOf(Box), Qt::Key_Space);
                 break;
             }
             EXPECT_EQ(Seen, std::vector<TCheckBoxState>{Case.To});
@@ -114,7 +117,7 @@ TEST_F(CheckBoxTest, CodeThatChangesTheStateFiresOnClickExceptWhileLoading) {
     detail::EndLoading(Loaded);
     EXPECT_TRUE(Seen.empty());
     EXPECT_TRUE(Loaded->Checked());
-    EXPECT_EQ(static_cast<QCheckBox*>(Loaded->Widget())->checkState(), Qt::Checked);
+    EXPECT_EQ(static_cast<QCheckBox*>(detail::WidgetOf(Loaded))->checkState(), Qt::Checked);
 }
 
 TEST_F(CheckBoxTest, AHandlerMayDestroyTheCheckBox) {
@@ -123,7 +126,7 @@ TEST_F(CheckBoxTest, AHandlerMayDestroyTheCheckBox) {
         Box = nullptr;
     };
     // Straight to the widget: the shared click helper looks at the control after the release.
-    QTest::mouseClick(Box->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
+    QTest::mouseClick(detail::WidgetOf(Box), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
     EXPECT_EQ(Box, nullptr);
     EXPECT_EQ(Form->ControlCount(), 1);
 }

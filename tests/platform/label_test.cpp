@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
@@ -171,8 +172,8 @@ TEST_F(LabelTest, PaintsItsCaptionInTheFontColourOverItsColourOrTheParent) {
     ASSERT_EQ(SizeOf(Plain), SizeOf(Underlined));
 
     Form->Show();
-    ASSERT_TRUE(ActivateWindow(Form->Widget()));
-    const QImage Image = Panel->Widget()->grab().toImage();
+    ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
+    const QImage Image = detail::WidgetOf(Panel)->grab().toImage();
     auto RectOf = [](const TControl* Control) {
         return QRect(Control->Left(), Control->Top(), Control->Width(), Control->Height());
     };

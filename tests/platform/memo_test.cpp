@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/StdCtrls.h>
@@ -54,7 +55,7 @@ void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
 }
 
 QPlainTextEdit* EditorOf(const TMemo* Memo) {
-    return static_cast<QPlainTextEdit*>(Memo->Widget());
+    return static_cast<QPlainTextEdit*>(detail::WidgetOf(Memo));
 }
 
 class MemoTest : public GuiTest {
@@ -69,7 +70,7 @@ protected:
         Other->SetBounds(12, 10, 97, 17);
         Other->SetParent(Form);
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
         Other->SetFocus();
     }
 
@@ -137,7 +138,7 @@ TEST_F(MemoTest, ReadsAsTextPrintedOnTheForm) {
     EXPECT_FALSE(Editor->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(Editor->verticalScrollBar()->isVisible());
     const QImage Image = Editor->grab().toImage();
-    const QColor Face = Form->Widget()->palette().color(QPalette::Button);
+    const QColor Face = detail::WidgetOf(Form)->palette().color(QPalette::Button);
     for (QPoint Corner : {QPoint(0, 0), QPoint(Image.width() - 1, Image.height() - 1)})
         EXPECT_EQ(Image.pixelColor(Corner), Face) << Corner.x() << "," << Corner.y();
 
@@ -162,7 +163,7 @@ protected:
         ToolBox->SetBounds(424, 8, 97, 17);
         ToolBox->SetParent(Panel);
         Main->Show();
-        ASSERT_TRUE(ActivateWindow(Main->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Main)));
     }
 
     TForm* NewChild() {

@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -103,10 +104,10 @@ TEST_F(ResizeOfAnAlignedBar, NotWhileReadAndThenOnEveryChangeOfTheWindowsWidth) 
     EXPECT_EQ(Bar->Width(), 400);
 
     // The user widens the window: the bar is aligned anew and told of its new size.
-    Form->Widget()->resize(520, 300);
+    detail::WidgetOf(Form)->resize(520, 300);
     ASSERT_TRUE(WaitFor([&] { return !Bar->SizesSeen.empty(); }));
     EXPECT_EQ(Bar->SizesSeen, TSizes({{520, 25}}));
-    Form->Widget()->resize(520, 250); // taller or shorter: the bar moves but keeps its size
+    detail::WidgetOf(Form)->resize(520, 250); // taller or shorter: the bar moves but keeps its size
     ProcessEvents();
     EXPECT_EQ(Bar->SizesSeen.size(), 1u);
     EXPECT_EQ(Bar->Top(), 250 - 25);

@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ComCtrls.h>
@@ -17,7 +18,7 @@ TRect BoundsOf(const TControl* Control) {
 }
 
 QSizeGrip* GripOf(const TStatusBar* Bar) {
-    return Bar->Widget()->findChild<QSizeGrip*>();
+    return detail::WidgetOf(Bar)->findChild<QSizeGrip*>();
 }
 
 // The main window's bottom edge as its layout stores it: the status bar and, above it, a
@@ -42,7 +43,7 @@ protected:
         detail::EndLoading(TaskBar);
         detail::EndLoading(Form);
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     }
 
     TForm* Form = nullptr;

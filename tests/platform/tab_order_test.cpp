@@ -1,5 +1,6 @@
 #include "gui_test.h"
 #include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -35,7 +36,7 @@ protected:
         for (int I = 0; I < Form->ComponentCount(); ++I)
             detail::EndLoading(Form->Components(I));
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     }
 
     template <class T> T* Read(T* Control, TWinControl* Parent, QRect Bounds, int TabOrder = -1) {

@@ -6,6 +6,7 @@
 
 #include "gui_test.h"
 #include <rizeriveva/app/Application.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -37,7 +38,7 @@ public:
         EndLoading();
         // The panel itself takes no focus; the editor stands in for the tool panel's own
         // focusable controls.
-        Editor = new QLineEdit(ToolPanel->Widget());
+        Editor = new QLineEdit(detail::WidgetOf(ToolPanel));
         Editor->setGeometry(300, 10, 100, 22);
         Editor->show();
     }
@@ -95,7 +96,7 @@ protected:
     void SetUp() override {
         Application->CreateForm(Main);
         Main->Show();
-        EXPECT_TRUE(ActivateWindow(Main->Widget()));
+        EXPECT_TRUE(ActivateWindow(detail::WidgetOf(Main)));
     }
 
     TTestMainForm* Main = nullptr;

@@ -1,6 +1,7 @@
 #include <rizeriveva/buttons/Buttons.h>
 
 #include <rizeriveva/buttons/detail/SpeedButtonAccessible.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/core/ComponentWatch.h>
@@ -171,7 +172,7 @@ private:
 };
 
 SpeedButtonWidget& WidgetOf(const TSpeedButton& Button) {
-    return static_cast<SpeedButtonWidget&>(*Button.Widget());
+    return static_cast<SpeedButtonWidget&>(*detail::WidgetOf(&Button));
 }
 
 } // namespace

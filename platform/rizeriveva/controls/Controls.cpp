@@ -48,10 +48,6 @@ void TControl::DestroyWidget() {
     FWidget.reset(); // Qt repaints the place where it stood
 }
 
-TControl* TControl::FromWidget(const QWidget* Widget) {
-    return detail::ControlOf(Widget);
-}
-
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;

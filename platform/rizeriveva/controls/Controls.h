@@ -14,7 +14,14 @@ class QWidget;
 
 namespace rizeriveva {
 
+class TControl;
 class TWinControl;
+
+namespace detail {
+// The layer's door to the widgets (detail/ControlWidget.h).
+QWidget* WidgetOf(const TControl* Control);
+QWidget* ClientWidgetOf(const TWinControl* Control);
+} // namespace detail
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TEnumNames<TAlign>& AlignNames();
@@ -103,9 +110,6 @@ public:
     TNotifyEvent OnClick;
     TNotifyEvent OnResize;
 
-    // The Qt widget that shows this control. Layer-internal.
-    QWidget* Widget() const { return FWidget.get(); }
-    static TControl* FromWidget(const QWidget* Widget);
     // What assistive tools see of Target, this control's widget or one inside it; null leaves
     // Target to Qt. Layer-internal: Qt owns what it returns.
     virtual QAccessibleInterface* CreateAccessible([[maybe_unused]] QWidget* Target) {
@@ -118,6 +122,9 @@ public:
 protected:
     // Derived constructors create their widget and hand it over here.
     TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget);
+    // The Qt widget that shows this control, for the control's own code; the layer's other
+    // modules reach it through detail::WidgetOf.
+    QWidget* Widget() const { return FWidget.get(); }
     // Deletes the widget ahead of the control's own end, for a destructor whose widget sits in a
     // holder that goes first (an MDI child's frame): taken out of the holder instead, it would
     // leave the holder's window, and Qt walks everything that window holds to pass its focus
@@ -147,6 +154,7 @@ protected:
 
 private:
     friend class TWinControl;
+    friend QWidget* detail::WidgetOf(const TControl* Control);
     // How one of Font, Color and ShowHint follows the parent's; defined with the control.
     struct TParentLink;
     static const TParentLink kParentFont;
@@ -215,8 +223,6 @@ public:
     void DisableAlign() { ++FAlignDisabled; }
     void EnableAlign();
 
-    // The widget into which children are placed. Layer-internal.
-    virtual QWidget* ClientWidget() const { return Widget(); }
     // Whether this control is a window with a border the user can drag to size it; a size grip
     // on it has something to size.
     virtual bool HasSizeableBorder() const { return false; }
@@ -251,6 +257,8 @@ protected:
     virtual TRect AdjustClientRect() const;
     // A child that is not aligned was inserted, removed, moved, resized, shown or hidden.
     virtual void UnalignedControlChanged() {}
+    // The widget into which children are placed.
+    virtual QWidget* ClientWidget() const { return Widget(); }
     virtual void CreateHandle();
     void DestroyHandle();
     // Destroys the child controls, the last first. Every windowed control does this before its
@@ -259,6 +267,7 @@ protected:
 
 private:
     friend class TControl;
+    friend QWidget* detail::ClientWidgetOf(const TWinControl* Control);
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
     void UpdateTabChain();

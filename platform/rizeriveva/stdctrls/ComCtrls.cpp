@@ -1,6 +1,7 @@
 #include <rizeriveva/stdctrls/ComCtrls.h>
 
 #include <rizeriveva/controls/detail/ControlAccessible.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
 
@@ -49,7 +50,7 @@ private:
 };
 
 StatusBarWidget& WidgetOf(const TStatusBar& Bar) {
-    return static_cast<StatusBarWidget&>(*Bar.Widget());
+    return static_cast<StatusBarWidget&>(*detail::WidgetOf(&Bar));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <rizeriveva/stdctrls/Spin.h>
 
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
@@ -46,7 +47,7 @@ private:
 };
 
 SpinEditWidget& WidgetOf(const TSpinEdit& Edit) {
-    return static_cast<SpinEditWidget&>(*Edit.Widget());
+    return static_cast<SpinEditWidget&>(*detail::WidgetOf(&Edit));
 }
 
 detail::SpinTextField& FieldOf(const TSpinEdit& Edit) {

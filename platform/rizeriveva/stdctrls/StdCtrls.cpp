@@ -1,6 +1,7 @@
 #include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <rizeriveva/controls/detail/ControlAccessible.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
@@ -120,11 +121,11 @@ private:
 };
 
 CheckBoxWidget& WidgetOf(const TCheckBox& Box) {
-    return static_cast<CheckBoxWidget&>(*Box.Widget());
+    return static_cast<CheckBoxWidget&>(*detail::WidgetOf(&Box));
 }
 
 QPlainTextEdit& EditorOf(const TMemo& Memo) {
-    return static_cast<QPlainTextEdit&>(*Memo.Widget());
+    return static_cast<QPlainTextEdit&>(*detail::WidgetOf(&Memo));
 }
 
 } // namespace

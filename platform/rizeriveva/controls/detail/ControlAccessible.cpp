@@ -1,6 +1,7 @@
 #include <rizeriveva/controls/detail/ControlAccessible.h>
 
 #include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ QString MnemonicFree(const String& Caption) {
 }
 
 QWidget* AccessibleWidgetOf(const TControl& Control) {
-    QWidget* Widget = Control.Widget();
+    QWidget* Widget = WidgetOf(&Control);
     return Widget->focusProxy() ? Widget->focusProxy() : Widget;
 }
 

@@ -1,6 +1,7 @@
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 
 #include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
 
 #include <QHash>
@@ -58,8 +59,8 @@ void ForEachControl(const std::function<void(TControl&)>& Action) {
     // from a list taken first: an action may create or destroy controls.
     std::vector<QPointer<QWidget>> Widgets;
     for (auto It = Registry().cbegin(); It != Registry().cend(); ++It)
-        if (It->Alive && It->Control->Widget() == It.key())
-            Widgets.emplace_back(It->Control->Widget());
+        if (It->Alive && WidgetOf(It->Control) == It.key())
+            Widgets.emplace_back(WidgetOf(It->Control));
     for (const QPointer<QWidget>& Widget : Widgets)
         if (TControl* Control = Widget ? LiveControlOf(Widget.data()) : nullptr)
             Action(*Control);

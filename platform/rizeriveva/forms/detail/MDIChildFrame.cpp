@@ -1,5 +1,6 @@
 #include <rizeriveva/forms/detail/MDIChildFrame.h>
 
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
@@ -40,9 +41,9 @@ MDIChildFrame::MDIChildFrame(TCustomForm& Child, MDIClientArea& ParentArea)
     FWindow->hide();
     // The contents are shown before the frame watches them: a frame shows itself when its
     // contents show, and it stays hidden until the form is shown, placed where it belongs.
-    Child.Widget()->setParent(FWindow);
-    Child.Widget()->show();
-    FWindow->setWidget(Child.Widget());
+    detail::WidgetOf(&Child)->setParent(FWindow);
+    detail::WidgetOf(&Child)->show();
+    FWindow->setWidget(detail::WidgetOf(&Child));
     WatchFormWindow(FWindow, &Child);
 }
 
@@ -52,7 +53,7 @@ MDIChildFrame::~MDIChildFrame() {
     UnregisterWidget(FWindow);
     // A form that goes deletes its widget before its frame; a frame that went first would take
     // the widget of a living form with it.
-    if (QWidget* Form = FChild.Widget())
+    if (QWidget* Form = detail::WidgetOf(&FChild))
         Form->setParent(nullptr);
     delete FWindow;
 }
@@ -67,7 +68,7 @@ void MDIChildFrame::SetClientGeometry(const QRect& Client) {
     const QMargins Frame = SubWindowFrame(FWindow);
     FWindow->setGeometry(Client.x(), Client.y(), Client.width() + Frame.left() + Frame.right(),
                          Client.height() + Frame.top() + Frame.bottom());
-    FChild.Widget()->resize(Client.size());
+    detail::WidgetOf(&FChild)->resize(Client.size());
 }
 
 QSize MDIChildFrame::ClientSize() const {
@@ -85,7 +86,7 @@ void MDIChildFrame::BringForward() {
     // control of the main form; bringing the child forward activates it all the same.
     const QWidget* Focus = QApplication::focusWidget();
     if (Focus && Focus != FWindow && !FWindow->isAncestorOf(Focus)) {
-        QWidget* Target = FChild.Widget()->focusWidget();
+        QWidget* Target = detail::WidgetOf(&FChild)->focusWidget();
         (Target ? Target : FWindow)->setFocus(Qt::OtherFocusReason);
     }
 }
