@@ -180,6 +180,11 @@ SpeedButtonWidget& WidgetOf(const TSpeedButton& Button) {
 TSpeedButton::TSpeedButton(TComponent* AOwner)
     : TGraphicControl(AOwner, std::make_unique<SpeedButtonWidget>(*this)),
       FGlyph(std::make_unique<TBitmap>()) {
+    detail::SetAccessibleMaker(
+        *this, [](TControl& Control, QWidget* Target) -> QAccessibleInterface* {
+            return Target == detail::WidgetOf(&Control) ? new detail::SpeedButtonAccessible(Target)
+                                                        : nullptr;
+        });
     FGlyph->OnChange = [this](TObject*) {
         WidgetOf(*this).GlyphChanged();
     };
@@ -199,10 +204,6 @@ void TSpeedButton::SetParent(TWinControl* AParent) {
     TGraphicControl::SetParent(AParent);
     if (Placed && Parent() == AParent)
         detail::Announce(*this, QAccessible::ObjectCreated);
-}
-
-QAccessibleInterface* TSpeedButton::CreateAccessible(QWidget* Target) {
-    return Target == Widget() ? new detail::SpeedButtonAccessible(Target) : nullptr;
 }
 
 TSpeedButtonLook TSpeedButton::Look() const {

@@ -58,7 +58,6 @@ public:
     void MouseUp(int X, int Y);
 
     void SetParent(TWinControl* AParent) override;
-    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
 
 protected:
     void TextChanged() override;

@@ -1,7 +1,10 @@
 #pragma once
 
 // Controls: bounds, parents, alignment, fonts and colours; windowed and graphic controls.
+// Above the helpers in controls/detail, which know a control only by its address: what they
+// tell a control or ask of it goes through what Controls.cpp installs in them.
 
+#include <rizeriveva/controls/AccessibleRole.h>
 #include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/graphics/Graphics.h>
 #include <rizeriveva/registry/NameTables.h>
@@ -9,7 +12,6 @@
 
 #include <memory>
 
-class QAccessibleInterface;
 class QWidget;
 
 namespace rizeriveva {
@@ -110,15 +112,6 @@ public:
     TNotifyEvent OnClick;
     TNotifyEvent OnResize;
 
-    // What assistive tools see of Target, this control's widget or one inside it; null leaves
-    // Target to Qt. Layer-internal: Qt owns what it returns.
-    virtual QAccessibleInterface* CreateAccessible([[maybe_unused]] QWidget* Target) {
-        return nullptr;
-    }
-    // The application's palette or font changed: system colours and the default font show
-    // anew. Layer-internal.
-    void ApplicationLookChanged();
-
 protected:
     // Derived constructors create their widget and hand it over here.
     TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget);
@@ -152,9 +145,30 @@ protected:
     // face through a widget inside it.
     virtual QWidget* FaceWidget() const;
 
+    // What assistive tools are told of this control, asked anew each time: of the controls
+    // that the layer describes itself (panels, labels, status bars, speed buttons and their
+    // descendants) and of any control with a role of its own. A control shown by a standard
+    // widget (a check box, a memo) otherwise keeps that widget's own description.
+    //
+    // The role; Default leaves it to the control's class.
+    virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::Default; }
+    // The name read out; empty leaves it to the class (its caption, or the label that names
+    // it).
+    virtual String AccessibleName() const { return {}; }
+    // The controls listed inside this one, in order; a count of -1, the default, lists what
+    // its widget holds instead.
+    virtual int AccessibleChildCount() const { return -1; }
+    virtual TControl* AccessibleChild([[maybe_unused]] int Index) const { return nullptr; }
+
 private:
     friend class TWinControl;
     friend QWidget* detail::WidgetOf(const TControl* Control);
+    // Installs in the helpers below this class what they call on a control; once.
+    static void InstallHelpers();
+    struct TAccessibleAnswers; // the hooks' answers, for the accessibility bridge
+    // The application's palette or font changed: system colours and the default font show
+    // anew.
+    void ApplicationLookChanged();
     // How one of Font, Color and ShowHint follows the parent's; defined with the control.
     struct TParentLink;
     static const TParentLink kParentFont;

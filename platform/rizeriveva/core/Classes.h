@@ -13,6 +13,10 @@ namespace rizeriveva {
 
 using String = std::string;
 
+// S without the white space at its ends, as the layer's text counts it: blanks, tabs, line
+// breaks and Unicode's other spaces.
+String Trim(const String& S);
+
 class TObject {
 public:
     TObject() = default;

@@ -1,9 +1,9 @@
 #include <rizeriveva/stdctrls/ComCtrls.h>
 
-#include <rizeriveva/controls/detail/ControlAccessible.h>
 #include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
+#include <rizeriveva/stdctrls/detail/CaptionedAccessible.h>
 
 #include <QPainter>
 #include <QSizeGrip>
@@ -57,6 +57,12 @@ StatusBarWidget& WidgetOf(const TStatusBar& Bar) {
 
 TStatusBar::TStatusBar(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<StatusBarWidget>(*this)) {
+    detail::SetAccessibleMaker(
+        *this, [](TControl& Control, QWidget* Target) -> QAccessibleInterface* {
+            return Target == detail::WidgetOf(&Control)
+                       ? new detail::CaptionedAccessible(Target, QAccessible::StatusBar)
+                       : nullptr;
+        });
     SetBounds(0, 0, 185, 19);
     SetAlign(alBottom);
 }
@@ -85,11 +91,6 @@ void TStatusBar::SetSizeGrip(bool Value) {
 void TStatusBar::SetParent(TWinControl* AParent) {
     TWinControl::SetParent(AParent);
     UpdateSizeGrip();
-}
-
-QAccessibleInterface* TStatusBar::CreateAccessible(QWidget* Target) {
-    return Target == Widget() ? new detail::CaptionedAccessible(Target, QAccessible::StatusBar)
-                              : nullptr;
 }
 
 void TStatusBar::UpdateSizeGrip() {

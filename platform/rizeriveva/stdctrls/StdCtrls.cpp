@@ -1,6 +1,5 @@
 #include <rizeriveva/stdctrls/StdCtrls.h>
 
-#include <rizeriveva/controls/detail/ControlAccessible.h>
 #include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
@@ -175,6 +174,11 @@ void TStrings::Assign(const TStrings* Source) {
 // --- TLabel ----------------------------------------------------------------------------------
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner, std::make_unique<LabelWidget>(*this)) {
+    detail::SetAccessibleMaker(
+        *this, [](TControl& Control, QWidget* Target) -> QAccessibleInterface* {
+            return Target == detail::WidgetOf(&Control) ? new detail::LabelAccessible(Target)
+                                                        : nullptr;
+        });
     SetBounds(0, 0, 65, 17);
     SetParentColor(true);
 }
@@ -240,10 +244,6 @@ void TLabel::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == TOperation::opRemove && AComponent && AComponent == FFocusControl &&
         AComponent->IsDestroying())
         FFocusControl = nullptr;
-}
-
-QAccessibleInterface* TLabel::CreateAccessible(QWidget* Target) {
-    return Target == Widget() ? new detail::LabelAccessible(Target) : nullptr;
 }
 
 void TLabel::AnnounceNames() const {
