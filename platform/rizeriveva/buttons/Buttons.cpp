@@ -35,7 +35,10 @@ Qt::Alignment CaptionAlignment(TButtonLayout Layout) {
     }
 }
 
-class SpeedButtonWidget : public QWidget {
+} // namespace
+
+// The button's widget: it paints what the button's look says and feeds it the mouse.
+class detail::SpeedButtonWidget : public QWidget {
 public:
     explicit SpeedButtonWidget(TSpeedButton& Button)
         : QWidget(detail::WidgetNursery()), FButton(Button) {
@@ -171,14 +174,16 @@ private:
     QList<QPixmap> FPictures;
 };
 
-SpeedButtonWidget& WidgetOf(const TSpeedButton& Button) {
-    return static_cast<SpeedButtonWidget&>(*detail::WidgetOf(&Button));
+namespace {
+
+detail::SpeedButtonWidget& WidgetOf(const TSpeedButton& Button) {
+    return static_cast<detail::SpeedButtonWidget&>(*detail::WidgetOf(&Button));
 }
 
 } // namespace
 
 TSpeedButton::TSpeedButton(TComponent* AOwner)
-    : TGraphicControl(AOwner, std::make_unique<SpeedButtonWidget>(*this)),
+    : TGraphicControl(AOwner, std::make_unique<detail::SpeedButtonWidget>(*this)),
       FGlyph(std::make_unique<TBitmap>()) {
     detail::SetAccessibleMaker(
         *this, [](TControl& Control, QWidget* Target) -> QAccessibleInterface* {
@@ -261,8 +266,8 @@ void TSpeedButton::SetDown(bool Value) {
 }
 
 void TSpeedButton::UpdateExclusive() {
-    if (FGroupIndex != 0 && Parent())
-        Parent()->NotifyButtonPressed(FGroupIndex, this);
+    if (FGroupIndex != 0)
+        NotifyParentButtonPressed(FGroupIndex);
 }
 
 void TSpeedButton::CMButtonPressed(int GroupIndex, TControl* Sender) {

@@ -344,6 +344,15 @@ void TControl::BringToFront() {
     }
 }
 
+void TControl::NotifyParentButtonPressed(int GroupIndex) {
+    if (FParent)
+        FParent->NotifyButtonPressed(GroupIndex, this);
+}
+
+bool TControl::ParentHasSizeableBorder() const {
+    return FParent && FParent->HasSizeableBorder();
+}
+
 void TControl::CMMouseEnter(TControl* Source) {
     if (FParent)
         FParent->CMMouseEnter(Source);

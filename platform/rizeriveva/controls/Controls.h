@@ -106,8 +106,6 @@ public:
     // entered or left; a control passes its own notifications on to its parent.
     virtual void CMMouseEnter(TControl* Source);
     virtual void CMMouseLeave(TControl* Source);
-    // A speed button of Sender's parent went down in group GroupIndex.
-    virtual void CMButtonPressed(int GroupIndex, TControl* Sender) {}
 
     TNotifyEvent OnClick;
     TNotifyEvent OnResize;
@@ -144,6 +142,14 @@ protected:
     // The widget that fills its background with Color: the control's own unless it shows its
     // face through a widget inside it.
     virtual QWidget* FaceWidget() const;
+
+    // A speed button of Sender's parent went down in group GroupIndex.
+    virtual void CMButtonPressed(int GroupIndex, TControl* Sender) {}
+    // Every control on this one's parent, this one too, hears CMButtonPressed(GroupIndex, this).
+    void NotifyParentButtonPressed(int GroupIndex);
+    // Whether the parent is a window with a border the user can drag to size it, so that a
+    // size grip on this control has something to size.
+    bool ParentHasSizeableBorder() const;
 
     // What assistive tools are told of this control, asked anew each time: of the controls
     // that the layer describes itself (panels, labels, status bars, speed buttons and their
@@ -237,12 +243,6 @@ public:
     void DisableAlign() { ++FAlignDisabled; }
     void EnableAlign();
 
-    // Whether this control is a window with a border the user can drag to size it; a size grip
-    // on it has something to size.
-    virtual bool HasSizeableBorder() const { return false; }
-    // Notifies every child control that a speed button in GroupIndex went down.
-    void NotifyButtonPressed(int GroupIndex, TControl* Sender);
-
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
     // While one lives, the child controls keep their new bounds to themselves (every value and
@@ -273,6 +273,9 @@ protected:
     virtual void UnalignedControlChanged() {}
     // The widget into which children are placed.
     virtual QWidget* ClientWidget() const { return Widget(); }
+    // Whether this control is a window with a border the user can drag to size it; a size grip
+    // on it has something to size.
+    virtual bool HasSizeableBorder() const { return false; }
     virtual void CreateHandle();
     void DestroyHandle();
     // Destroys the child controls, the last first. Every windowed control does this before its
@@ -283,6 +286,8 @@ private:
     friend class TControl;
     friend QWidget* detail::ClientWidgetOf(const TWinControl* Control);
     void InsertControl(TControl* AControl);
+    // Notifies every child control that a speed button in GroupIndex went down.
+    void NotifyButtonPressed(int GroupIndex, TControl* Sender);
     void RemoveControl(TControl* AControl);
     void UpdateTabChain();
     // Realigns because Changed was inserted, moved or aligned anew: among controls standing

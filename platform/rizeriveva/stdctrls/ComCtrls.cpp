@@ -94,7 +94,7 @@ void TStatusBar::SetParent(TWinControl* AParent) {
 }
 
 void TStatusBar::UpdateSizeGrip() {
-    const bool Wanted = FSizeGrip && Parent() && Parent()->HasSizeableBorder();
+    const bool Wanted = FSizeGrip && ParentHasSizeableBorder();
     WidgetOf(*this).Grip().setVisible(Wanted);
     Invalidate();
 }
