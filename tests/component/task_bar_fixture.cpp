@@ -1,4 +1,5 @@
 #include "task_bar_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 using namespace rizeriveva;
 
@@ -40,7 +41,7 @@ void TaskBarTest::SetUp() {
     Bar = new RIZErivEva(Host);
     Bar->SetParent(Host);
     Host->Show();
-    ASSERT_TRUE(ActivateWindow(Host->Widget()));
+    ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Host)));
     ASSERT_EQ(Bar->Width(), BarWidth);
     // The cursor may still stand where a control of an earlier test was; a move that goes
     // nowhere brings no enter notification.

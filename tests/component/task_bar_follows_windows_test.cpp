@@ -1,4 +1,5 @@
 #include "task_bar_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -119,14 +120,14 @@ TEST_F(TaskBarFollowsWindowsTest, ButtonsFollowThreeTopLevelWindows) {
     ASSERT_EQ(Bar->ButtonCount(), 3);
 
     MouseClick(ButtonOf(A));
-    EXPECT_TRUE(
-        WaitFor([&] { return QApplication::activeWindow() == A->Widget() && OnlyPressed(A); }));
+    EXPECT_TRUE(WaitFor(
+        [&] { return QApplication::activeWindow() == detail::WidgetOf(A) && OnlyPressed(A); }));
 
     B->SetWindowState(wsMinimized);
     ASSERT_TRUE(WaitFor([&] { return detail::WindowOf(B)->isMinimized(); }));
     MouseClick(ButtonOf(B));
     EXPECT_TRUE(WaitFor([&] {
-        return QApplication::activeWindow() == B->Widget() && OnlyPressed(B) && Restored(B);
+        return QApplication::activeWindow() == detail::WidgetOf(B) && OnlyPressed(B) && Restored(B);
     }));
 
     B->Close();

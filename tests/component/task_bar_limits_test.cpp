@@ -1,4 +1,5 @@
 #include "task_bar_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -111,7 +112,7 @@ TEST_F(TaskBarLimitsTest, ButtonWidthsAtTheEndsOfTheRangeAreKeptWhileQtGetsWhatI
                 EXPECT_EQ(Button->Width(), Expected);
                 EXPECT_EQ(Button->Left(), Left);
                 Left = static_cast<std::int32_t>(std::int64_t{Left} + Expected);
-                const QRect Shown = Button->Widget()->geometry();
+                const QRect Shown = detail::WidgetOf(Button)->geometry();
                 EXPECT_LE(std::abs(Shown.left()), 32767);
                 EXPECT_LE(Shown.width(), 32767);
                 EXPECT_GE(Shown.width(), 0);

@@ -1,4 +1,5 @@
 #include "task_bar_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QEvent>
 #include <QObject>
@@ -265,7 +266,7 @@ TEST_F(TaskBarButtonsTest, AnArrangementMovesAndResizesEachButtonsWidgetOnce) {
     ProcessEvents();
     TGeometryEvents Events;
     for (int K = 0; K < Bar->ButtonCount(); ++K)
-        Events.Watch(Bar->Buttons(K)->Widget());
+        Events.Watch(detail::WidgetOf(Bar->Buttons(K)));
     const struct {
         const char* What;
         std::function<void()> Arrange;
@@ -285,7 +286,7 @@ TEST_F(TaskBarButtonsTest, AnArrangementMovesAndResizesEachButtonsWidgetOnce) {
         Events.Resizes.clear();
         A.Arrange();
         for (int K = 1; K < Bar->ButtonCount(); ++K) {
-            QWidget* Widget = Bar->Buttons(K)->Widget();
+            QWidget* Widget = detail::WidgetOf(Bar->Buttons(K));
             EXPECT_EQ(Events.Moves[Widget], 1) << "button " << K;
             EXPECT_EQ(Events.Resizes[Widget], 1) << "button " << K;
             EXPECT_EQ(Widget->geometry(),

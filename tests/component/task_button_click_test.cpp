@@ -1,4 +1,5 @@
 #include "task_bar_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QApplication>
 #include <QTest>
@@ -15,7 +16,7 @@ enum class WindowKind { MDIChild, TopLevel };
 
 // A click whose release may free the button: nothing touches the button after the release.
 void ClickThatMayFree(TControl* Button) {
-    QWidget* Widget = Button->Widget();
+    QWidget* Widget = detail::WidgetOf(Button);
     const QPoint Centre = Widget->rect().center();
     QTest::mousePress(Widget, Qt::LeftButton, Qt::NoModifier, Centre);
     QTest::mouseRelease(Widget, Qt::LeftButton, Qt::NoModifier, Centre);
@@ -48,7 +49,7 @@ protected:
     bool InFront(const TForm* Form) {
         if (Form->FormStyle() == fsMDIChild)
             return Host->ActiveMDIChild() == Form && Form->Active();
-        return QApplication::activeWindow() == Form->Widget();
+        return QApplication::activeWindow() == detail::WidgetOf(Form);
     }
 
     TForm* Window = nullptr;

@@ -1,6 +1,7 @@
 #include "demo_fixture.h"
 
 #include <rizeriveva/controls/detail/ControlAccessible.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
 
 #include <QAbstractSpinBox>
@@ -18,7 +19,7 @@ QAccessibleInterface* Accessible(QWidget* Widget) {
     return QAccessible::queryAccessibleInterface(Widget);
 }
 QAccessibleInterface* Accessible(const TControl* Control) {
-    return Accessible(Control->Widget());
+    return Accessible(detail::WidgetOf(Control));
 }
 std::string NameOf(QAccessibleInterface* Interface) {
     return Interface ? Interface->text(QAccessible::Name).toStdString() : "<none>";
@@ -182,7 +183,7 @@ public:
     std::vector<Entry> Of(const TControl* Control, QAccessible::Event Type) const {
         std::vector<Entry> Found;
         for (const Entry& E : Entries)
-            if (E.Object == Control->Widget() && E.Type == Type)
+            if (E.Object == detail::WidgetOf(Control) && E.Type == Type)
                 Found.push_back(E);
         return Found;
     }
@@ -265,7 +266,7 @@ TEST_F(Accessibility, ButtonsComingAndGoingAreAnnouncedWhereTheyStandOnTheBar) {
         EXPECT_EQ(Created[0].IndexInParent, K);
     }
 
-    QWidget* Gone = Bar()->Buttons(1)->Widget();
+    QWidget* Gone = detail::WidgetOf(Bar()->Buttons(1));
     detail::WindowOf(Children[1])->close();
     ASSERT_EQ(Bar()->ButtonCount(), 2);
     std::vector<AnnouncementLog::Entry> Destroyed;

@@ -1,4 +1,5 @@
 #include "demo_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QApplication>
 #include <QStyle>
@@ -51,7 +52,7 @@ TEST_P(Activation, PressesTheButtonOfTheChildThatBecomesActiveAndRaisesTheOther)
     EXPECT_EQ(Log, std::vector<TCustomForm*>({Expected})) << "one activation, of that child";
     EXPECT_EQ(DemoMain->ActiveMDIChild(), Expected);
     EXPECT_EQ(PressedWindows(), std::vector<TCustomForm*>({Expected}));
-    EXPECT_EQ(QApplication::focusWidget(), Expected->Memo1->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), detail::WidgetOf(Expected->Memo1));
     EXPECT_EQ(Bar()->ButtonCount(), 3);
 }
 
@@ -66,7 +67,7 @@ void PressOnTitleBar(TDemoChild* Child) {
 // and the button of the child that was active stays pressed.
 void FocusToolPanel(TControl* Control, TDemoChild* WasActive) {
     if (auto* Field = dynamic_cast<TSpinEdit*>(Control))
-        QTest::mouseClick(Field->Widget()->focusProxy(), Qt::LeftButton, Qt::NoModifier,
+        QTest::mouseClick(detail::WidgetOf(Field)->focusProxy(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(8, 8));
     else
         MouseClick(Control);

@@ -1,5 +1,6 @@
 // A child dragged smaller than its text scrolls; its memo keeps its own rules.
 #include "demo_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/forms/detail/FormSurface.h>
 
@@ -12,7 +13,7 @@ using namespace demo;
 namespace {
 
 bool FormBarShown(const TCustomForm* Form, Qt::Orientation Orientation) {
-    const auto* Surface = static_cast<const detail::FormSurface*>(Form->Widget());
+    const auto* Surface = static_cast<const detail::FormSurface*>(detail::WidgetOf(Form));
     const QScrollBar* Bar = Surface->ScrollBar(Orientation);
     return Bar && Bar->isVisibleTo(Surface);
 }
@@ -28,9 +29,9 @@ TEST_F(DemoTest, AChildSmallerThanItsTextScrollsAndItsMemoShowsNoBarsOfItsOwn) {
     ProcessEvents();
     EXPECT_TRUE(FormBarShown(Child, Qt::Horizontal));
     EXPECT_TRUE(FormBarShown(Child, Qt::Vertical));
-    auto* MemoArea = Child->Memo1->Widget()->findChild<QAbstractScrollArea*>();
+    auto* MemoArea = detail::WidgetOf(Child->Memo1)->findChild<QAbstractScrollArea*>();
     if (!MemoArea)
-        MemoArea = qobject_cast<QAbstractScrollArea*>(Child->Memo1->Widget());
+        MemoArea = qobject_cast<QAbstractScrollArea*>(detail::WidgetOf(Child->Memo1));
     ASSERT_NE(MemoArea, nullptr);
     EXPECT_FALSE(MemoArea->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(MemoArea->verticalScrollBar()->isVisible());

@@ -1,4 +1,5 @@
 #include "demo_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -16,7 +17,7 @@ void DemoProgramTest::TearDown() {
 void DemoTest::SetUp() {
     Application->CreateForm(DemoMain);
     DemoMain->Show();
-    ASSERT_TRUE(ActivateWindow(DemoMain->Widget()));
+    ASSERT_TRUE(ActivateWindow(detail::WidgetOf(DemoMain)));
 }
 
 RIZErivEva* Bar() {
@@ -77,7 +78,8 @@ void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
 }
 
 QAbstractSpinBox* WidthField() {
-    return qobject_cast<QAbstractSpinBox*>(DemoMain->ButtonWidthSpe->Widget()->focusProxy());
+    return qobject_cast<QAbstractSpinBox*>(
+        detail::WidgetOf(DemoMain->ButtonWidthSpe)->focusProxy());
 }
 
 void RecordActivations(TDemoChild* Child, std::vector<TCustomForm*>* Log) {

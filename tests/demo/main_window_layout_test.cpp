@@ -1,4 +1,6 @@
 #include "demo_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/forms/detail/FormAccess.h>
 
 #include <QMdiArea>
 #include <QRect>
@@ -6,7 +8,6 @@
 
 #include <algorithm>
 #include <ostream>
-#include <rizeriveva/forms/detail/FormAccess.h>
 
 using namespace rizeriveva;
 using namespace demo;
@@ -28,9 +29,9 @@ void ExpectLaidOutFor(int ClientWidth, int ClientHeight) {
     EXPECT_EQ(DemoMain->Panel1->BoundsRect(), TRect({0, 0, ClientWidth, PanelHeight}));
     EXPECT_EQ(DemoMain->StatusBar1->BoundsRect(), TRect({0, StatusTop, ClientWidth, ClientHeight}));
     EXPECT_EQ(Bar()->BoundsRect(), TRect({0, BarTop, ClientWidth, StatusTop}));
-    EXPECT_EQ(DemoMain->StatusBar1->Widget()->geometry(),
+    EXPECT_EQ(detail::WidgetOf(DemoMain->StatusBar1)->geometry(),
               QRect(0, StatusTop, ClientWidth, StatusHeight));
-    EXPECT_EQ(Bar()->Widget()->geometry(), QRect(0, BarTop, ClientWidth, BarHeight));
+    EXPECT_EQ(detail::WidgetOf(Bar())->geometry(), QRect(0, BarTop, ClientWidth, BarHeight));
     EXPECT_EQ(detail::MDIClientOf(DemoMain)->geometry(),
               QRect(0, PanelHeight, ClientWidth, BarTop - PanelHeight));
 

@@ -1,4 +1,7 @@
 #include "demo_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/forms/detail/FormAccess.h>
+#include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QApplication>
 #include <QImage>
@@ -6,7 +9,6 @@
 #include <QTest>
 
 #include <ostream>
-#include <rizeriveva/forms/detail/FormAccess.h>
 #include <set>
 
 using namespace rizeriveva;
@@ -21,13 +23,13 @@ QImage Comparable(const QImage* Image) {
 QImage RegularPicture(int Index) {
     TBitmap Picture;
     DemoMain->RegImageList->GetBitmap(Index, &Picture);
-    return Comparable(Picture.Image());
+    return Comparable(detail::ImageOf(&Picture));
 }
 
 QImage RegularIcon(int Index) {
     TIcon Icon;
     DemoMain->RegImageList->GetIcon(Index, &Icon);
-    return Comparable(Icon.Image());
+    return Comparable(detail::ImageOf(&Icon));
 }
 
 using NewChild = DemoTest;
@@ -47,14 +49,14 @@ TEST_F(NewChild, ThreeClicksOnNewChildAOpenThreeChildrenOfKindAEachWithItsOwnBut
         EXPECT_EQ(Child->Owner(), Application);
         EXPECT_EQ(Child->Caption(), "Child A");
         EXPECT_EQ(detail::WindowOf(Child)->windowTitle().toStdString(), "Child A");
-        EXPECT_EQ(Comparable(Child->Icon()->Image()), RegularIcon(0));
+        EXPECT_EQ(Comparable(detail::ImageOf(Child->Icon())), RegularIcon(0));
         EXPECT_FALSE(detail::WindowOf(Child)->windowIcon().isNull());
         EXPECT_TRUE(Child->Showing());
         THZTaskButton* Button = Bar()->Buttons(K);
         EXPECT_EQ(Button->Form(), Child);
         EXPECT_EQ(Button->Caption(), "Child A");
         EXPECT_EQ(Bar()->ImageIndexes(K), 0);
-        EXPECT_EQ(Comparable(Button->Glyph()->Image()), RegularPicture(0));
+        EXPECT_EQ(Comparable(detail::ImageOf(Button->Glyph())), RegularPicture(0));
         EXPECT_EQ(Button->Left(), 200 * K);
     }
     EXPECT_NE(RegularIcon(0), RegularIcon(1)) << "the pictures tell the kinds apart";
@@ -95,9 +97,10 @@ TEST_P(EachKind, NewChildIsActiveWithItsButtonPressedAndThePreviousOneRaised) {
     EXPECT_EQ(Child->Caption(), Kind.Caption);
     EXPECT_EQ(ButtonOf(Child)->Caption(), Kind.Caption);
     EXPECT_EQ(Bar()->ImageIndexes(1), Kind.ImageIndex);
-    EXPECT_EQ(Comparable(ButtonOf(Child)->Glyph()->Image()), RegularPicture(Kind.ImageIndex));
-    EXPECT_EQ(Comparable(Child->Icon()->Image()), RegularIcon(Kind.ImageIndex));
-    EXPECT_EQ(QApplication::focusWidget(), Child->Memo1->Widget());
+    EXPECT_EQ(Comparable(detail::ImageOf(ButtonOf(Child)->Glyph())),
+              RegularPicture(Kind.ImageIndex));
+    EXPECT_EQ(Comparable(detail::ImageOf(Child->Icon())), RegularIcon(Kind.ImageIndex));
+    EXPECT_EQ(QApplication::focusWidget(), detail::WidgetOf(Child->Memo1));
 
     // The text is only there to be read.
     const std::vector<String> Lines = Child->Memo1->Lines()->Lines();

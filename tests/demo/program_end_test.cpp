@@ -1,4 +1,5 @@
 #include "demo_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QTimer>
 #include <QWidget>
@@ -42,7 +43,7 @@ TEST_P(ProgramEnd, ClosingTheMainWindowWithChildrenOpenEndsRunWithoutTheirCloseH
 
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(DemoMain->Showing()) << "Run shows the main window";
-        ASSERT_TRUE(ActivateWindow(DemoMain->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(DemoMain)));
         const std::vector<TDemoChild*> Children = OpenChildrenABC();
         ASSERT_EQ(Children.size(), 3u);
         GetParam().Before(Children);

@@ -1,4 +1,5 @@
 #include "demo_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QAbstractSpinBox>
 
@@ -34,7 +35,7 @@ TEST_F(StartUp, TheBarIsEmptyTheControlsAgreeWithItAndNoHandlerRuns) {
         Counted(NewChild->OnClick);
 
     DemoMain->Show();
-    ASSERT_TRUE(ActivateWindow(DemoMain->Widget()));
+    ASSERT_TRUE(ActivateWindow(detail::WidgetOf(DemoMain)));
     ProcessEvents();
 
     EXPECT_EQ(HandlerRuns, 0);

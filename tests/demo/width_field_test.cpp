@@ -1,4 +1,5 @@
 #include "demo_fixture.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -203,7 +204,7 @@ TEST_F(DemoTest, AWidthAtTheEndOfTheRangeReachesTheButtonsAsTyped) {
             EXPECT_EQ(Button->Width(), Case.Width);
             EXPECT_EQ(Button->Left(), Left);
             Left = static_cast<std::int32_t>(std::int64_t{Left} + Case.Width);
-            EXPECT_LE(std::abs(Button->Widget()->x()), 32767);
+            EXPECT_LE(std::abs(detail::WidgetOf(Button)->x()), 32767);
         }
         Bar()->Repaint();
     }

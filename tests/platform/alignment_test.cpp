@@ -1,4 +1,6 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -40,7 +42,7 @@ protected:
     TPanel* NewPanel(const String& Name, TAlign Align, int Top, int Height) {
         auto* Panel = new TPanel(Form);
         if (GetParam().Loading)
-            Panel->BeginLoading();
+            detail::BeginLoading(Panel);
         Panel->SetName(Name);
         Panel->SetBounds(0, Top, 185, Height);
         Panel->SetAlign(Align);
@@ -52,7 +54,7 @@ protected:
         const AlignCase& Case = GetParam();
         Form = new TForm(Application);
         if (Case.Loading)
-            Form->BeginLoading();
+            detail::BeginLoading(Form);
         if (Case.MDIForm)
             Form->SetFormStyle(fsMDIForm);
         Form->SetBounds(200, 100, 696, 480);
@@ -66,8 +68,8 @@ protected:
         }
         if (Case.Loading) {
             for (TPanel* Panel : {ToolPanel, TaskBar, StatusBar})
-                Panel->EndLoading();
-            Form->EndLoading();
+                detail::EndLoading(Panel);
+            detail::EndLoading(Form);
         }
         Form->Show();
     }
@@ -81,7 +83,8 @@ protected:
         if (QMdiArea* Client = detail::MDIClientOf(Form)) {
             EXPECT_EQ(Client->geometry(), QRect(0, 49, ClientWidth, ClientHeight - 49 - 19 - 25));
         }
-        EXPECT_EQ(StatusBar->Widget()->geometry(), QRect(0, ClientHeight - 19, ClientWidth, 19));
+        EXPECT_EQ(detail::WidgetOf(StatusBar)->geometry(),
+                  QRect(0, ClientHeight - 19, ClientWidth, 19));
     }
 
     TForm* Form = nullptr;
@@ -101,7 +104,7 @@ TEST_P(TopAndBottomAlignment, StacksBottomControlsByTheirBottomEdgesAgainOnEvery
     ExpectArranged(500, 273);
 
     // As the user sizes the window: the layer takes the new size from the window.
-    Form->Widget()->resize(620, 410);
+    detail::WidgetOf(Form)->resize(620, 410);
     ASSERT_TRUE(WaitFor([&] { return Form->ClientWidth() == 620; }));
     ExpectArranged(620, 410);
 
@@ -124,18 +127,18 @@ INSTANTIATE_TEST_SUITE_P(Alignment, TopAndBottomAlignment, ::testing::ValuesIn(k
 // The lower bottom edge goes lower, even for a control whose top stands higher.
 TEST(Alignment, BottomControlsGoByTheirBottomEdgesNotTheirTops) {
     TForm Form(nullptr);
-    Form.BeginLoading();
+    detail::BeginLoading(&Form);
     Form.SetBounds(200, 100, 308, 227); // client 300 x 200
     auto* Tall = new TPanel(&Form);
     auto* Short = new TPanel(&Form);
     for (auto [Panel, Top, Height] : {std::tuple(Short, 150, 10), std::tuple(Tall, 120, 60)}) {
-        Panel->BeginLoading();
+        detail::BeginLoading(Panel);
         Panel->SetBounds(0, Top, 100, Height);
         Panel->SetAlign(alBottom);
         Panel->SetParent(&Form);
-        Panel->EndLoading();
+        detail::EndLoading(Panel);
     }
-    Form.EndLoading();
+    detail::EndLoading(&Form);
     EXPECT_EQ(Bounds(Tall), Rect(0, 140, 300, 60));
     EXPECT_EQ(Bounds(Short), Rect(0, 130, 300, 10));
 }

@@ -1,7 +1,7 @@
+#include "xpm_picture.h"
 #include <rizeriveva/graphics/Graphics.h>
 #include <rizeriveva/graphics/ImgList.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
-#include "xpm_picture.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -112,8 +112,8 @@ TEST_F(ImageList, HandsOutMaskedPicturesByIndex) {
     List.GetIcon(0, &Icon);
     ASSERT_FALSE(Icon.Empty());
     EXPECT_EQ(Icon.Width(), 16);
-    EXPECT_EQ(QColor(Icon.Image()->pixel(5, 5)), QColor(Qt::red));
-    EXPECT_EQ(qAlpha(Icon.Image()->pixel(5, 0)), 0);
+    EXPECT_EQ(QColor(detail::ImageOf(&Icon)->pixel(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(qAlpha(detail::ImageOf(&Icon)->pixel(5, 0)), 0);
 
     TIcon Untouched;
     List.GetIcon(9, &Untouched);
@@ -126,11 +126,11 @@ TEST(Icon, AssignKeepsThePictureWhenTheCallersIconGoes) {
         TIcon Temporary;
         QImage Picture(16, 16, QImage::Format_ARGB32);
         Picture.fill(Qt::blue);
-        Temporary.SetImage(Picture);
+        detail::SetImage(Temporary, Picture);
         Kept.Assign(&Temporary);
     }
     ASSERT_FALSE(Kept.Empty());
-    EXPECT_EQ(QColor(Kept.Image()->pixel(3, 3)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(detail::ImageOf(&Kept)->pixel(3, 3)), QColor(Qt::blue));
 }
 
 } // namespace

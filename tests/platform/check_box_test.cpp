@@ -1,4 +1,6 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/StdCtrls.h>
 
@@ -27,7 +29,7 @@ protected:
         Other->SetBounds(10, 40, 97, 17);
         Other->SetParent(Form);
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     }
 
     void Record() {
@@ -37,7 +39,9 @@ protected:
         };
     }
 
-    Qt::CheckState Shown() const { return static_cast<QCheckBox*>(Box->Widget())->checkState(); }
+    Qt::CheckState Shown() const {
+        return static_cast<QCheckBox*>(detail::WidgetOf(Box))->checkState();
+    }
 
     TForm* Form = nullptr;
     TCheckBox* Box = nullptr;
@@ -78,7 +82,7 @@ TEST_F(CheckBoxTest, ClickOrSpaceMovesToTheNextStateThenFiresOnClick) {
                 break;
             case Input::SpaceBar:
                 Box->SetFocus();
-                QTest::keyClick(Box->Widget(), Qt::Key_Space);
+                QTest::keyClick(detail::WidgetOf(Box), Qt::Key_Space);
                 break;
             }
             EXPECT_EQ(Seen, std::vector<TCheckBoxState>{Case.To});
@@ -102,7 +106,7 @@ TEST_F(CheckBoxTest, CodeThatChangesTheStateFiresOnClickExceptWhileLoading) {
     // As a layout stores it: the state, then the handler; nothing fires.
     Seen.clear();
     auto* Loaded = new TCheckBox(Form);
-    Loaded->BeginLoading();
+    detail::BeginLoading(Loaded);
     Loaded->SetParent(Form);
     Loaded->SetState(cbChecked);
     Loaded->OnClick = [this](TObject*) {
@@ -110,10 +114,10 @@ TEST_F(CheckBoxTest, CodeThatChangesTheStateFiresOnClickExceptWhileLoading) {
     };
     Loaded->SetChecked(false);
     Loaded->SetChecked(true);
-    Loaded->EndLoading();
+    detail::EndLoading(Loaded);
     EXPECT_TRUE(Seen.empty());
     EXPECT_TRUE(Loaded->Checked());
-    EXPECT_EQ(static_cast<QCheckBox*>(Loaded->Widget())->checkState(), Qt::Checked);
+    EXPECT_EQ(static_cast<QCheckBox*>(detail::WidgetOf(Loaded))->checkState(), Qt::Checked);
 }
 
 TEST_F(CheckBoxTest, AHandlerMayDestroyTheCheckBox) {
@@ -122,7 +126,7 @@ TEST_F(CheckBoxTest, AHandlerMayDestroyTheCheckBox) {
         Box = nullptr;
     };
     // Straight to the widget: the shared click helper looks at the control after the release.
-    QTest::mouseClick(Box->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
+    QTest::mouseClick(detail::WidgetOf(Box), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
     EXPECT_EQ(Box, nullptr);
     EXPECT_EQ(Form->ControlCount(), 1);
 }

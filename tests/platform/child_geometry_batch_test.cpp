@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
@@ -75,14 +76,15 @@ TEST_F(ChildGeometryBatch, WhatIsFreedWhileItPushesIsLeftOut) {
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.What);
         TArrangement A;
-        TOnWidgetResize Filter(A.Children[Case.Resized]->Widget(),
+        TOnWidgetResize Filter(detail::WidgetOf(A.Children[Case.Resized]),
                                [&] { delete std::exchange(A.Children[Case.Freed], nullptr); });
 
         A.Arrange();
 
         for (int K = 0; K < 3; ++K) {
             if (A.Children[K]) {
-                EXPECT_EQ(A.Children[K]->Widget()->geometry(), TArrangement::PlaceOf(K)) << K;
+                EXPECT_EQ(detail::WidgetOf(A.Children[K])->geometry(), TArrangement::PlaceOf(K))
+                    << K;
             }
         }
         delete A.Form;

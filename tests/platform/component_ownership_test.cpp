@@ -1,5 +1,6 @@
 #include "gui_test.h"
 #include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
@@ -132,7 +133,7 @@ TEST_P(CaptionFollowsName, OnlyWhileTheyAreEqual) {
     Panel.SetName(Case.OldName);
     Panel.SetCaption(Case.Caption);
     if (Case.Loading)
-        Panel.BeginLoading();
+        detail::BeginLoading(&Panel);
     Panel.SetName(Case.NewName);
     EXPECT_EQ(Panel.Caption(), Case.CaptionAfter);
     EXPECT_EQ(Panel.Name(), Case.NewName);

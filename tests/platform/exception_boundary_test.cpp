@@ -3,6 +3,7 @@
 #include "gui_test.h"
 #include "layout_fixtures.h"
 #include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/registry/Registry.h>
@@ -23,7 +24,7 @@ protected:
         Button->SetBounds(20, 20, 80, 25);
         Button->SetParent(Form);
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     }
     void TearDown() override {
         Application->OnException = nullptr;

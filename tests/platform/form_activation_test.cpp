@@ -1,4 +1,5 @@
 #include "mdi_forms.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/layouts/LayoutLoader.h>
 #include <rizeriveva/registry/Registry.h>
@@ -156,7 +157,7 @@ TEST_P(EachWayOfActivating, RaisesOnActivateOnceForTheChildThatBecomesActive) {
 }
 
 void CloseAndWaitUntilGone(TCustomForm* Form) {
-    QPointer<QWidget> Surface = Form->Widget();
+    QPointer<QWidget> Surface = detail::WidgetOf(Form);
     Form->Close();
     ASSERT_TRUE(WaitFor([&] { return Surface.isNull(); }));
 }
@@ -180,7 +181,7 @@ const ActivationCase kActivationCases[] = {
      {"B"}},
     {"CtrlF4ClosesTheActiveChildAndActivatesTheOneActiveBeforeIt",
      [](auto*, auto*, auto* C) {
-         QPointer<QWidget> Surface = C->Widget();
+         QPointer<QWidget> Surface = detail::WidgetOf(C);
          PressKey(Qt::Key_F4, Qt::ControlModifier);
          ASSERT_TRUE(WaitFor([&] { return Surface.isNull(); }));
      },
@@ -220,7 +221,7 @@ TEST(TopLevelActivation, AFormWithNothingFocusableIsActivatedWhenShown) {
     };
     Form->SetBounds(300, 200, 200, 150);
     Form->Show();
-    ActivateWindow(Form->Widget());
+    ActivateWindow(detail::WidgetOf(Form));
     EXPECT_TRUE(WaitFor([&] { return Form->Active(); }));
     EXPECT_EQ(Activations, 1);
     delete Form;

@@ -1,6 +1,7 @@
 // A form whose client area is smaller than its controls scrolls them; one big enough shows no
 // scroll bars.
 #include "mdi_forms.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/forms/detail/FormSurface.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -15,13 +16,13 @@ using namespace rizeriveva;
 namespace {
 
 bool BarShown(const TCustomForm* Form, Qt::Orientation Orientation) {
-    const auto* Surface = static_cast<const detail::FormSurface*>(Form->Widget());
+    const auto* Surface = static_cast<const detail::FormSurface*>(detail::WidgetOf(Form));
     const QScrollBar* Bar = Surface->ScrollBar(Orientation);
-    return Bar && Bar->isVisibleTo(Form->Widget());
+    return Bar && Bar->isVisibleTo(detail::WidgetOf(Form));
 }
 
 QScrollBar* Bar(const TCustomForm* Form, Qt::Orientation Orientation) {
-    return static_cast<const detail::FormSurface*>(Form->Widget())->ScrollBar(Orientation);
+    return static_cast<const detail::FormSurface*>(detail::WidgetOf(Form))->ScrollBar(Orientation);
 }
 
 class AutoScroll : public MDIMainFormTest {
@@ -41,7 +42,7 @@ protected:
     // As the user drags the child's border: through the windowing system.
     void ResizeClientTo(int Width, int Height) {
         QWidget* Window = detail::WindowOf(Child);
-        const QSize Frame = Window->size() - Child->Widget()->size();
+        const QSize Frame = Window->size() - detail::WidgetOf(Child)->size();
         Window->resize(QSize(Width, Height) + Frame);
         ProcessEvents();
     }
@@ -72,7 +73,8 @@ TEST_P(ScrollBarsShown, ExactlyWhereTheControlsReachBeyondTheClientArea) {
     EXPECT_EQ(BarShown(Child, Qt::Horizontal), Case.Horizontal);
     EXPECT_EQ(BarShown(Child, Qt::Vertical), Case.Vertical);
     // The aligned panel spans the whole area that scrolls, and at least what shows of it.
-    const int Extent = static_cast<detail::FormSurface*>(Child->Widget())->ScrollBarExtent();
+    const int Extent =
+        static_cast<detail::FormSurface*>(detail::WidgetOf(Child))->ScrollBarExtent();
     const int Showing = Case.Vertical ? 232 - Extent : 232;
     EXPECT_EQ(Header->Width(), std::max(B.Right, Showing));
 }
@@ -104,7 +106,7 @@ TEST_F(AutoScroll, ScrollingMovesTheControlsAndGrowingTheWindowScrollsBack) {
     const int Step = Child->VertScrollPosition();
     EXPECT_GT(Step, 0);
     EXPECT_EQ(Content->Top(), 30 - Step);
-    EXPECT_EQ(Content->Widget()->y(), 30 - Step);
+    EXPECT_EQ(detail::WidgetOf(Content)->y(), 30 - Step);
     EXPECT_EQ(Header->Top(), -Step) << "the aligned panel scrolls with the area";
 
     Vertical->setValue(Vertical->maximum()); // as a drag of the thumb to the end

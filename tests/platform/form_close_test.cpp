@@ -1,4 +1,5 @@
 #include "mdi_forms.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QEvent>
 #include <QMdiSubWindow>
@@ -72,8 +73,8 @@ TEST_F(FormClose, AFreedChildsWidgetNeverLeavesTheMainWindow) {
     TTestChild* Child = TTestChild::CreateChild(Application, "Child");
     Child->Show();
     ProcessEvents();
-    TWindowLeaveWatch Watch(Child->Widget());
-    QPointer<QWidget> Widget = Child->Widget();
+    TWindowLeaveWatch Watch(detail::WidgetOf(Child));
+    QPointer<QWidget> Widget = detail::WidgetOf(Child);
 
     delete Child;
 

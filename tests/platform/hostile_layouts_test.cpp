@@ -4,6 +4,7 @@
 #include "gui_test.h"
 #include "layout_fixtures.h"
 
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
 
@@ -84,7 +85,7 @@ TEST_P(HostileLayouts, GiveAFormThatShowsPaintsAndGoes) {
     ExpectShowable(detail::WindowOf(Form), detail::kMaxWindowExtent);
     for (int I = 0; I < Form->ComponentCount(); ++I) {
         if (auto* Control = dynamic_cast<TControl*>(Form->Components(I)))
-            ExpectShowable(Control->Widget(), detail::kMaxWidgetExtent);
+            ExpectShowable(detail::WidgetOf(Control), detail::kMaxWidgetExtent);
         if (auto* List = dynamic_cast<TImageList*>(Form->Components(I))) {
             EXPECT_LE(List->Width(), TImageList::MaxSize);
             EXPECT_LE(List->Height(), TImageList::MaxSize);
@@ -108,9 +109,9 @@ TEST_F(HostileLayoutForms, AnMDIParentThatBecomesANormalFormHasNoClientAreaLeft)
                                                                  "end\n")));
     EXPECT_EQ(Form->FormStyle(), fsNormal);
     EXPECT_EQ(detail::MDIClientOf(Form), nullptr);
-    EXPECT_TRUE(Form->Widget()->findChildren<QMdiArea*>().isEmpty());
+    EXPECT_TRUE(detail::WidgetOf(Form)->findChildren<QMdiArea*>().isEmpty());
     Form->Show();
-    EXPECT_TRUE(Form->Widget()->isWindow());
+    EXPECT_TRUE(detail::WidgetOf(Form)->isWindow());
     delete Form;
 }
 

@@ -1,6 +1,7 @@
 #include "gui_test.h"
 #include "layout_fixtures.h"
 
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/layouts/LayoutWriter.h>
 
 #include <QAccessible>
@@ -24,7 +25,7 @@ const char* const kLabelledForm = "object Form1: TForm\n"
                                   "end\n";
 
 QAccessibleInterface* Accessible(const TControl* Control) {
-    QWidget* Widget = Control->Widget();
+    QWidget* Widget = detail::WidgetOf(Control);
     return QAccessible::queryAccessibleInterface(Widget->focusProxy() ? Widget->focusProxy()
                                                                       : Widget);
 }

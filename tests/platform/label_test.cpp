@@ -1,4 +1,6 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -115,12 +117,12 @@ TEST_F(LabelTest, SizesOnlyWhenAutoSizeAndNotWhileLoading) {
     // As a layout stores it: the design size first, then the caption; the label sizes itself
     // once the layout has been applied.
     auto* Loaded = new TLabel(Form);
-    Loaded->BeginLoading();
+    detail::BeginLoading(Loaded);
     Loaded->SetBounds(232, 40, 87, 13);
     Loaded->SetParent(Form);
     Loaded->SetCaption("Demo Version: 1.0");
     EXPECT_EQ(SizeOf(Loaded), QSize(87, 13));
-    Loaded->EndLoading();
+    detail::EndLoading(Loaded);
     EXPECT_EQ(SizeOf(Loaded), LineExtent("Demo Version: 1.0", *Form->Font()));
     EXPECT_EQ(Loaded->Left(), 232);
 
@@ -170,8 +172,8 @@ TEST_F(LabelTest, PaintsItsCaptionInTheFontColourOverItsColourOrTheParent) {
     ASSERT_EQ(SizeOf(Plain), SizeOf(Underlined));
 
     Form->Show();
-    ASSERT_TRUE(ActivateWindow(Form->Widget()));
-    const QImage Image = Panel->Widget()->grab().toImage();
+    ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
+    const QImage Image = detail::WidgetOf(Panel)->grab().toImage();
     auto RectOf = [](const TControl* Control) {
         return QRect(Control->Left(), Control->Top(), Control->Width(), Control->Height());
     };

@@ -1,4 +1,6 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/StdCtrls.h>
 
@@ -53,7 +55,7 @@ void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
 }
 
 QPlainTextEdit* EditorOf(const TMemo* Memo) {
-    return static_cast<QPlainTextEdit*>(Memo->Widget());
+    return static_cast<QPlainTextEdit*>(detail::WidgetOf(Memo));
 }
 
 class MemoTest : public GuiTest {
@@ -68,7 +70,7 @@ protected:
         Other->SetBounds(12, 10, 97, 17);
         Other->SetParent(Form);
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
         Other->SetFocus();
     }
 
@@ -150,7 +152,7 @@ TEST_F(MemoTest, ReadsAsTextPrintedOnTheForm) {
     EXPECT_FALSE(Editor->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(Editor->verticalScrollBar()->isVisible());
     const QImage Image = Editor->grab().toImage();
-    const QColor Face = Form->Widget()->palette().color(QPalette::Button);
+    const QColor Face = detail::WidgetOf(Form)->palette().color(QPalette::Button);
     for (QPoint Corner : {QPoint(0, 0), QPoint(Image.width() - 1, Image.height() - 1)})
         EXPECT_EQ(Image.pixelColor(Corner), Face) << Corner.x() << "," << Corner.y();
 
@@ -175,12 +177,12 @@ protected:
         ToolBox->SetBounds(424, 8, 97, 17);
         ToolBox->SetParent(Panel);
         Main->Show();
-        ASSERT_TRUE(ActivateWindow(Main->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Main)));
     }
 
     TForm* NewChild() {
         auto* Child = new TForm(Application);
-        Child->BeginLoading();
+        detail::BeginLoading(Child);
         Child->SetFormStyle(fsMDIChild);
         Child->SetBounds(0, 0, 546, 270);
         auto* Label = new TLabel(Child);
@@ -193,7 +195,7 @@ protected:
         Memo->SetReadOnly(true);
         Memo->Lines()->SetText("This is a demonstration program.");
         Child->SetVisible(true);
-        Child->EndLoading();
+        detail::EndLoading(Child);
         Child->AfterConstruction();
         return Child;
     }

@@ -1,5 +1,6 @@
 #include "gui_test.h"
 #include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
@@ -69,7 +70,7 @@ protected:
         A = NewButton("A", 10);
         B = NewButton("B", 60);
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     }
 
     TLoggingButton* NewButton(const String& Name, int Left) {

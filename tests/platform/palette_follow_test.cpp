@@ -1,5 +1,6 @@
 #include "gui_test.h"
 #include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ComCtrls.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -45,7 +46,7 @@ QPalette DarkPalette() {
 }
 
 QColor PixelAt(const TControl* Control, QPoint At) {
-    return Control->Widget()->grab().toImage().pixelColor(At);
+    return detail::WidgetOf(Control)->grab().toImage().pixelColor(At);
 }
 
 QRect RectOf(const TControl* Control) {
@@ -79,7 +80,7 @@ protected:
         Status->SetSimplePanel(true);
         Status->SetSimpleText("Ready");
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     }
 
     void TearDown() override {
@@ -134,7 +135,7 @@ struct InkCase {
 };
 
 TEST_F(PaletteFollowTest, WidgetsShowTheApplicationPaletteButAnExplicitColourStays) {
-    auto* Field = Spin->Widget()->findChild<QAbstractSpinBox*>();
+    auto* Field = detail::WidgetOf(Spin)->findChild<QAbstractSpinBox*>();
     ASSERT_NE(Field, nullptr);
     // As the demonstration's read-only text: a field in the button face.
     auto* FaceMemo = Add<TMemo>(Form, 140, 190, 120, 60);
@@ -149,11 +150,11 @@ TEST_F(PaletteFollowTest, WidgetsShowTheApplicationPaletteButAnExplicitColourSta
     Spin->SetHeight(40);
     Memo->Lines()->Assign(std::vector<String>{"Mmm", "Www"});
     auto ViewportOf = [](TMemo* Of) {
-        return static_cast<QPlainTextEdit*>(Of->Widget())->viewport();
+        return static_cast<QPlainTextEdit*>(detail::WidgetOf(Of))->viewport();
     };
     const FaceCase Faces[] = {
-        {"form face", Form->Widget(), {440, 200}, QPalette::Button},
-        {"check box face", Box->Widget(), {Box->Width() - 3, 3}, QPalette::Button},
+        {"form face", detail::WidgetOf(Form), {440, 200}, QPalette::Button},
+        {"check box face", detail::WidgetOf(Box), {Box->Width() - 3, 3}, QPalette::Button},
         {"memo field", ViewportOf(Memo), {110, 70}, QPalette::Base},
         {"memo field in the button face", ViewportOf(FaceMemo), {60, 30}, QPalette::Button},
         {"spin field", Field, {Field->width() - 30, 6}, QPalette::Base},
@@ -161,7 +162,7 @@ TEST_F(PaletteFollowTest, WidgetsShowTheApplicationPaletteButAnExplicitColourSta
     };
     // A text field writes the system's window text in its own text role, as a field does.
     const InkCase Inks[] = {
-        {"check box text", Box->Widget(), QPalette::WindowText, QPalette::Text},
+        {"check box text", detail::WidgetOf(Box), QPalette::WindowText, QPalette::Text},
         {"memo text", ViewportOf(Memo), QPalette::Text, QPalette::WindowText},
         {"spin text", Field, QPalette::Text, QPalette::WindowText},
     };
@@ -193,26 +194,28 @@ TEST_F(PaletteFollowTest, SystemColoursNeedNoPaletteOfTheWidgetsOwn) {
     auto* FaceMemo = Add<TMemo>(Form, 140, 190, 120, 60);
     FaceMemo->SetColor(clBtnFace);
     const std::pair<const char*, QWidget*> Sharing[] = {
-        {"form", Form->Widget()},      {"check box", Box->Widget()},
-        {"memo", Memo->Widget()},      {"memo in the button face", FaceMemo->Widget()},
-        {"spin edit", Spin->Widget()},
+        {"form", detail::WidgetOf(Form)},
+        {"check box", detail::WidgetOf(Box)},
+        {"memo", detail::WidgetOf(Memo)},
+        {"memo in the button face", detail::WidgetOf(FaceMemo)},
+        {"spin edit", detail::WidgetOf(Spin)},
     };
     for (const auto& [Name, Widget] : Sharing) {
         SCOPED_TRACE(Name);
         EXPECT_FALSE(Widget->testAttribute(Qt::WA_SetPalette));
     }
-    EXPECT_TRUE(RedMemo->Widget()->testAttribute(Qt::WA_SetPalette));
+    EXPECT_TRUE(detail::WidgetOf(RedMemo)->testAttribute(Qt::WA_SetPalette));
 
     // From an explicit colour back to a system one, the own palette goes again.
     RedMemo->SetColor(clWindow);
-    EXPECT_FALSE(RedMemo->Widget()->testAttribute(Qt::WA_SetPalette));
+    EXPECT_FALSE(detail::WidgetOf(RedMemo)->testAttribute(Qt::WA_SetPalette));
     Form->SetColor(clRed);
     ProcessEvents();
-    EXPECT_EQ(Form->Widget()->grab().toImage().pixelColor(440, 200), QColor(Qt::red));
+    EXPECT_EQ(detail::WidgetOf(Form)->grab().toImage().pixelColor(440, 200), QColor(Qt::red));
     Form->SetColor(clBtnFace);
     ProcessEvents();
-    EXPECT_FALSE(Form->Widget()->testAttribute(Qt::WA_SetPalette));
-    EXPECT_EQ(Form->Widget()->grab().toImage().pixelColor(440, 200),
+    EXPECT_FALSE(detail::WidgetOf(Form)->testAttribute(Qt::WA_SetPalette));
+    EXPECT_EQ(detail::WidgetOf(Form)->grab().toImage().pixelColor(440, 200),
               QApplication::palette().color(QPalette::Button));
 }
 
@@ -238,11 +241,11 @@ TEST_F(PaletteFollowTest, PaintedControlsPaintInTheNewPaletteButAnExplicitColour
         EXPECT_EQ(PixelAt(Status, {Status->Width() / 2, Status->Height() / 2}), Face);
         EXPECT_EQ(PixelAt(RedPanel, {50, 5}), QColor(Qt::red));
 
-        const QImage Image = Panel->Widget()->grab().toImage();
+        const QImage Image = detail::WidgetOf(Panel)->grab().toImage();
         EXPECT_GT(CountPixels(Image, RectOf(Label), Ink), 20);
         EXPECT_EQ(CountPixels(Image, RectOf(Label), OtherInk), 0);
         EXPECT_GT(CountPixels(Image, RectOf(Label), Face), 20);
-        const QImage StatusImage = Status->Widget()->grab().toImage();
+        const QImage StatusImage = detail::WidgetOf(Status)->grab().toImage();
         EXPECT_GT(CountPixels(StatusImage, StatusImage.rect(), Ink), 20);
         EXPECT_EQ(CountPixels(StatusImage, StatusImage.rect(), OtherInk), 0);
     }
@@ -259,7 +262,7 @@ TEST_F(PaletteFollowTest, DefaultFontsFollowTheApplicationFontAndAnOwnFontStays)
         {"form", Form},     {"panel", Panel}, {"label", Label},    {"speed button", Button},
         {"check box", Box}, {"memo", Memo},   {"spin edit", Spin}, {"status bar", Status},
     };
-    auto* Field = Spin->Widget()->findChild<QAbstractSpinBox*>();
+    auto* Field = detail::WidgetOf(Spin)->findChild<QAbstractSpinBox*>();
     ASSERT_NE(Field, nullptr);
 
     QFont Chosen = SavedFont;
@@ -269,27 +272,27 @@ TEST_F(PaletteFollowTest, DefaultFontsFollowTheApplicationFontAndAnOwnFontStays)
     ProcessEvents();
     for (const auto& [Name, Control] : Following) {
         SCOPED_TRACE(Name);
-        EXPECT_EQ(Control->Widget()->font().pixelSize(), 30);
-        EXPECT_TRUE(Control->Widget()->font().italic());
+        EXPECT_EQ(detail::WidgetOf(Control)->font().pixelSize(), 30);
+        EXPECT_TRUE(detail::WidgetOf(Control)->font().italic());
         EXPECT_EQ(Control->Font()->Height(), -11); // the description is the same default
     }
     EXPECT_EQ(Field->font().pixelSize(), 30);
     EXPECT_GE(Label->Height(), 30); // it measured itself anew
-    EXPECT_EQ(Own->Widget()->font().pixelSize(), 27);
-    EXPECT_FALSE(Own->Widget()->font().italic());
+    EXPECT_EQ(detail::WidgetOf(Own)->font().pixelSize(), 27);
+    EXPECT_FALSE(detail::WidgetOf(Own)->font().italic());
     auto* Late = Add<TLabel>(Form, 140, 200, 0, 0);
-    EXPECT_EQ(Late->Widget()->font().pixelSize(), 30);
+    EXPECT_EQ(detail::WidgetOf(Late)->font().pixelSize(), 30);
 
     // The desktop's font again: the controls show as designed.
     QApplication::setFont(SavedFont);
     ProcessEvents();
     for (const auto& [Name, Control] : Following) {
         SCOPED_TRACE(Name);
-        EXPECT_EQ(Control->Widget()->font().pixelSize(), 11);
-        EXPECT_FALSE(Control->Widget()->font().italic());
+        EXPECT_EQ(detail::WidgetOf(Control)->font().pixelSize(), 11);
+        EXPECT_FALSE(detail::WidgetOf(Control)->font().italic());
     }
     EXPECT_EQ(Label->Height(), DesignedHeight);
-    EXPECT_EQ(Own->Widget()->font().pixelSize(), 27);
+    EXPECT_EQ(detail::WidgetOf(Own)->font().pixelSize(), 27);
 }
 
 } // namespace

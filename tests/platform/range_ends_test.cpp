@@ -5,6 +5,7 @@
 
 #include <rizeriveva/buttons/Buttons.h>
 #include <rizeriveva/buttons/SpeedButtonLook.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
@@ -95,8 +96,8 @@ TEST_F(RangeEnds, ControlsKeepTheirBoundsAndQtGetsWhatItCanShow) {
                         EXPECT_EQ(Setter.Get(*Control), Value);
                     }
                     (void)Control->BoundsRect();
-                    ExpectShowable(Control->Widget());
-                    ExpectShowable(Inner->Widget());
+                    ExpectShowable(detail::WidgetOf(Control));
+                    ExpectShowable(detail::WidgetOf(Inner));
                     Control->Repaint();
                 }
             }
@@ -128,7 +129,7 @@ TEST_F(RangeEnds, AShownFormKeepsItsBoundsAndItsWindowStaysWithinTheLargestWindo
                 Setter->Set(*Form, Value);
                 ProcessEvents();
                 ExpectShowable(detail::WindowOf(Form), detail::kMaxWindowExtent);
-                ExpectShowable(Panel->Widget());
+                ExpectShowable(detail::WidgetOf(Panel));
                 Panel->Repaint();
             }
         }
@@ -147,7 +148,7 @@ TEST_F(RangeEnds, FontHeightsReachQtAsAPixelSizeItCanDraw) {
         EXPECT_LE(PixelSize, detail::kMaxWindowExtent);
         (void)Label->Font()->Size();
         Label->Repaint();
-        ExpectShowable(Label->Widget());
+        ExpectShowable(detail::WidgetOf(Label));
         TFont Points;
         Points.SetSize(Value);
         (void)detail::ToQFont(Points);
@@ -187,7 +188,7 @@ TEST_F(RangeEnds, BevelsOfAnyWidthPaintAndLeaveAClientArea) {
         Panel->SetBevelWidth(Value);
         EXPECT_EQ(Panel->BevelWidth(), Value < 1 ? 1 : Value);
         Panel->Repaint();
-        ExpectShowable(Inner->Widget());
+        ExpectShowable(detail::WidgetOf(Inner));
         Panel->SetBevelWidth(1);
     }
 }

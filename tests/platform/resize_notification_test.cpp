@@ -1,4 +1,6 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
@@ -58,8 +60,8 @@ TEST_P(ResizeNotification, ComesAfterTheSizeIsStoredOnlyWithAWindowAndNotWhileLo
     }
     EXPECT_EQ(Panel->HandleAllocated(), Case.OnShownForm);
     if (Case.Loading) {
-        Form->BeginLoading();
-        Panel->BeginLoading();
+        detail::BeginLoading(Form);
+        detail::BeginLoading(Panel);
     }
     Case.Act(*Panel);
     EXPECT_EQ(Panel->SizesSeen, Case.Seen);
@@ -88,24 +90,24 @@ class ResizeOfAnAlignedBar : public GuiTest {};
 
 TEST_F(ResizeOfAnAlignedBar, NotWhileReadAndThenOnEveryChangeOfTheWindowsWidth) {
     auto* Form = new TForm(Application);
-    Form->BeginLoading();
+    detail::BeginLoading(Form);
     Form->SetBounds(200, 100, 408, 327);
     auto* Bar = new TSizeProbe(Form);
-    Bar->BeginLoading();
+    detail::BeginLoading(Bar);
     Bar->SetBounds(0, 200, 185, 25);
     Bar->SetAlign(alBottom);
     Bar->SetParent(Form);
-    Bar->EndLoading();
-    Form->EndLoading();
+    detail::EndLoading(Bar);
+    detail::EndLoading(Form);
     Form->Show();
     EXPECT_TRUE(Bar->SizesSeen.empty()) << "nothing while the layout was read";
     EXPECT_EQ(Bar->Width(), 400);
 
     // The user widens the window: the bar is aligned anew and told of its new size.
-    Form->Widget()->resize(520, 300);
+    detail::WidgetOf(Form)->resize(520, 300);
     ASSERT_TRUE(WaitFor([&] { return !Bar->SizesSeen.empty(); }));
     EXPECT_EQ(Bar->SizesSeen, TSizes({{520, 25}}));
-    Form->Widget()->resize(520, 250); // taller or shorter: the bar moves but keeps its size
+    detail::WidgetOf(Form)->resize(520, 250); // taller or shorter: the bar moves but keeps its size
     ProcessEvents();
     EXPECT_EQ(Bar->SizesSeen.size(), 1u);
     EXPECT_EQ(Bar->Top(), 250 - 25);

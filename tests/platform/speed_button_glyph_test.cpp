@@ -1,5 +1,6 @@
 #include "gui_test.h"
 #include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/forms/Forms.h>
 
 #include <QImage>
@@ -44,7 +45,7 @@ TEST_F(SpeedButtonGlyphTest, ShowsTheLeftGlyphAndTheRightOneWhenDisabled) {
     Button->SetGlyph(TwoGlyphs().get());
     Button->SetNumGlyphs(2);
     Form->Show();
-    ASSERT_TRUE(ActivateWindow(Form->Widget()));
+    ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
 
     const QColor Red(Qt::red), Blue(Qt::blue), Background(128, 0, 128);
     const struct {
@@ -55,7 +56,7 @@ TEST_F(SpeedButtonGlyphTest, ShowsTheLeftGlyphAndTheRightOneWhenDisabled) {
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Enabled ? "enabled" : "disabled");
         Button->SetEnabled(Case.Enabled);
-        const QImage Image = Button->Widget()->grab().toImage();
+        const QImage Image = detail::WidgetOf(Button)->grab().toImage();
         EXPECT_EQ(CountPixels(Image, Case.Shown), 8 * 8);
         EXPECT_EQ(CountPixels(Image, Case.Hidden), 0);
         EXPECT_EQ(CountPixels(Image, Background), 0);
@@ -73,7 +74,7 @@ TEST_F(SpeedButtonGlyphTest, ALongCaptionLeavesThePictureInside) {
     Button->SetGlyph(TwoGlyphs().get());
     Button->SetNumGlyphs(2);
     Form->Show();
-    ASSERT_TRUE(ActivateWindow(Form->Widget()));
+    ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
 
     // The red square spans columns 4 to 11 of the 16 wide picture.
     const struct {
@@ -83,7 +84,7 @@ TEST_F(SpeedButtonGlyphTest, ALongCaptionLeavesThePictureInside) {
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Width);
         Button->SetBounds(8, 12, Case.Width, 25);
-        const QImage Image = Button->Widget()->grab().toImage();
+        const QImage Image = detail::WidgetOf(Button)->grab().toImage();
         EXPECT_EQ(CountPixels(Image, QColor(Qt::red)), Case.RedShown);
     }
 }
@@ -101,15 +102,15 @@ TEST_F(SpeedButtonGlyphTest, ButtonsSharingAGlyphKeepTheirOwnPictureWhenOneChang
         Buttons[K]->SetNumGlyphs(2);
     }
     Form->Show();
-    ASSERT_TRUE(ActivateWindow(Form->Widget()));
+    ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     const QColor Red(Qt::red), Green(Qt::green);
     for (TSpeedButton* Button : Buttons)
-        ASSERT_EQ(CountPixels(Button->Widget()->grab().toImage(), Red), 8 * 8);
+        ASSERT_EQ(CountPixels(detail::WidgetOf(Button)->grab().toImage(), Red), 8 * 8);
 
     // The second button's glyph turns one red pixel green; the first one's stays as it was.
     Buttons[1]->Glyph()->SetPixel(4, 4, clLime);
-    const QImage First = Buttons[0]->Widget()->grab().toImage();
-    const QImage Second = Buttons[1]->Widget()->grab().toImage();
+    const QImage First = detail::WidgetOf(Buttons[0])->grab().toImage();
+    const QImage Second = detail::WidgetOf(Buttons[1])->grab().toImage();
     EXPECT_EQ(CountPixels(First, Red), 8 * 8);
     EXPECT_EQ(CountPixels(First, Green), 0);
     EXPECT_EQ(CountPixels(Second, Red), 8 * 8 - 1);
@@ -121,7 +122,7 @@ TEST_F(SpeedButtonGlyphTest, ButtonsSharingAGlyphKeepTheirOwnPictureWhenOneChang
     Third->SetParent(Form);
     Third->SetGlyph(Buttons[1]->Glyph());
     Third->SetNumGlyphs(2);
-    EXPECT_EQ(CountPixels(Third->Widget()->grab().toImage(), Green), 1);
+    EXPECT_EQ(CountPixels(detail::WidgetOf(Third)->grab().toImage(), Green), 1);
 }
 
 } // namespace

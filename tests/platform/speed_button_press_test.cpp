@@ -1,7 +1,8 @@
 #include "gui_test.h"
 #include <rizeriveva/buttons/Buttons.h>
-#include <rizeriveva/forms/Forms.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
+#include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <QTest>
@@ -46,7 +47,7 @@ struct SpeedButtonPress : GuiTest {
             ++Clicks;
         };
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     }
 
     TPanel* NewPanel(int Top) {
@@ -186,7 +187,9 @@ const PressCase kPressCases[] = {
     {"ANewButtonJoiningTheGroupAfterItsParentChangesNothing", false, "A",
      [](SpeedButtonPress& T) { T.AddButton(false); }, "A", 0, 0},
     {"TheAcceleratorClicksWithoutChangingDown", false, "B",
-     [](SpeedButtonPress& T) { QTest::keyClick(T.Form->Widget(), Qt::Key_A, Qt::AltModifier); },
+     [](SpeedButtonPress& T) {
+         QTest::keyClick(detail::WidgetOf(T.Form), Qt::Key_A, Qt::AltModifier);
+     },
      "B", 1, 0},
 };
 

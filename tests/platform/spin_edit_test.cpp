@@ -1,4 +1,6 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/Spin.h>
 #include <rizeriveva/stdctrls/StdCtrls.h>
@@ -30,7 +32,7 @@ protected:
         Form = new TForm(Application);
         Form->SetBounds(300, 200, 300, 120);
         Edit = new TSpinEdit(Form);
-        Edit->BeginLoading();
+        detail::BeginLoading(Edit);
         Edit->SetBounds(10, 10, 57, 22);
         Edit->SetParent(Form);
         Edit->SetMaxValue(300);
@@ -40,12 +42,12 @@ protected:
             EXPECT_EQ(Sender, Edit);
             Seen.push_back(Edit->Value());
         };
-        Edit->EndLoading();
+        detail::EndLoading(Edit);
         Other = new TCheckBox(Form);
         Other->SetBounds(10, 40, 97, 17);
         Other->SetParent(Form);
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
         Edit->SetFocus();
         ASSERT_TRUE(Edit->Focused());
     }
@@ -61,10 +63,10 @@ TEST_F(SpinEditTest, ReadingTheLayoutFiresNothing) {
     EXPECT_EQ(Edit->Value(), 200);
 
     // Even a handler connected before the values arrive hears nothing while loading.
-    Edit->BeginLoading();
+    detail::BeginLoading(Edit);
     Edit->SetValue(120);
     Edit->SetMinValue(10);
-    Edit->EndLoading();
+    detail::EndLoading(Edit);
     EXPECT_TRUE(Seen.empty());
     EXPECT_EQ(Edit->Value(), 120);
 }

@@ -1,4 +1,6 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ComCtrls.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -16,7 +18,7 @@ TRect BoundsOf(const TControl* Control) {
 }
 
 QSizeGrip* GripOf(const TStatusBar* Bar) {
-    return Bar->Widget()->findChild<QSizeGrip*>();
+    return detail::WidgetOf(Bar)->findChild<QSizeGrip*>();
 }
 
 // The main window's bottom edge as its layout stores it: the status bar and, above it, a
@@ -25,23 +27,23 @@ class StatusBarTest : public GuiTest {
 protected:
     void SetUp() override {
         Form = new TForm(Application);
-        Form->BeginLoading();
+        detail::BeginLoading(Form);
         // Room to grow on the 800 x 600 screen, which the size grip keeps the window inside.
         Form->SetBounds(20, 20, 696, 480);
         Status = new TStatusBar(Form);
-        Status->BeginLoading();
+        detail::BeginLoading(Status);
         Status->SetBounds(0, 434, 688, 19);
         Status->SetParent(Form);
         TaskBar = new TPanel(Form);
-        TaskBar->BeginLoading();
+        detail::BeginLoading(TaskBar);
         TaskBar->SetBounds(0, 409, 688, 25);
         TaskBar->SetAlign(alBottom);
         TaskBar->SetParent(Form);
-        Status->EndLoading();
-        TaskBar->EndLoading();
-        Form->EndLoading();
+        detail::EndLoading(Status);
+        detail::EndLoading(TaskBar);
+        detail::EndLoading(Form);
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     }
 
     TForm* Form = nullptr;

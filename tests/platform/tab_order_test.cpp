@@ -1,5 +1,7 @@
 #include "gui_test.h"
 #include <rizeriveva/buttons/Buttons.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 #include <rizeriveva/stdctrls/Spin.h>
@@ -32,13 +34,13 @@ protected:
         Flat = Read(new TCheckBox(Form), Panel, {424, 8, 97, 17}, 1);
         Hot = Read(new TCheckBox(Form), Panel, {424, 24, 97, 17}, 2);
         for (int I = 0; I < Form->ComponentCount(); ++I)
-            Form->Components(I)->EndLoading();
+            detail::EndLoading(Form->Components(I));
         Form->Show();
-        ASSERT_TRUE(ActivateWindow(Form->Widget()));
+        ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     }
 
     template <class T> T* Read(T* Control, TWinControl* Parent, QRect Bounds, int TabOrder = -1) {
-        Control->BeginLoading();
+        detail::BeginLoading(Control);
         Control->SetBounds(Bounds.x(), Bounds.y(), Bounds.width(), Bounds.height());
         Control->SetParent(Parent);
         if constexpr (std::is_base_of_v<TWinControl, T>)

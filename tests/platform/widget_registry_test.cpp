@@ -19,13 +19,13 @@ TEST_F(WidgetRegistryTest, AWidgetDeletedBehindItsControlsBackLeavesNoTrace) {
     auto* Label = new TLabel(nullptr);
     auto* Stray = new QWidget;
     detail::RegisterWidget(Stray, Label);
-    EXPECT_EQ(TControl::FromWidget(Stray), Label);
+    EXPECT_EQ(detail::ControlOf(Stray), Label);
     delete Stray;
     delete Label;
 
     for (int K = 0; K < 4; ++K) {
         const auto Next = std::make_unique<QWidget>();
-        EXPECT_EQ(TControl::FromWidget(Next.get()), nullptr);
+        EXPECT_EQ(detail::ControlOf(Next.get()), nullptr);
     }
     // A change of the application's font goes to every control there is.
     const QFont Saved = QApplication::font();

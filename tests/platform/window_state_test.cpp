@@ -1,4 +1,5 @@
 #include "mdi_forms.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QMdiSubWindow>
 
@@ -40,7 +41,7 @@ TEST_P(WindowState, FollowsTheUserAndNormalRestores) {
     const TRect Normal = Form->BoundsRect();
     QWidget* Window = detail::WindowOf(Form);
     // The window's client is the form's size less the classic frame, whatever frame Qt draws.
-    EXPECT_EQ(Form->Widget()->size(), QSize(Form->Width() - 8, Form->Height() - 27));
+    EXPECT_EQ(detail::WidgetOf(Form)->size(), QSize(Form->Width() - 8, Form->Height() - 27));
     EXPECT_EQ(Form->Width(), Case.MDIChild ? 240 : 200);
 
     Case.UserAction(Window);

@@ -1,4 +1,5 @@
 #include "gui_test.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,14 +67,15 @@ namespace {
 
 QPoint PointIn(TControl* Control, QPoint At) {
     if (At == QPoint(-1, -1))
-        return QPoint(Control->Widget()->width() / 2, Control->Widget()->height() / 2);
+        return QPoint(detail::WidgetOf(Control)->width() / 2,
+                      detail::WidgetOf(Control)->height() / 2);
     return At;
 }
 
 } // namespace
 
 void MouseMove(TControl* Control, QPoint At) {
-    QTest::mouseMove(Control->Widget(), PointIn(Control, At));
+    QTest::mouseMove(detail::WidgetOf(Control), PointIn(Control, At));
     ProcessEvents();
 }
 
@@ -81,23 +83,24 @@ void MouseMove(TControl* Control, QPoint At) {
 // without moving the cursor; keep the cursor where a real mouse would be, so that the next plain
 // move starts from there.
 static void PutCursorAt(TControl* Control, QPoint At) {
-    if (QCursor::pos() != Control->Widget()->mapToGlobal(At)) {
-        QCursor::setPos(Control->Widget()->mapToGlobal(At));
+    if (QCursor::pos() != detail::WidgetOf(Control)->mapToGlobal(At)) {
+        QCursor::setPos(detail::WidgetOf(Control)->mapToGlobal(At));
         ProcessEvents();
     }
 }
 
 void MousePress(TControl* Control, QPoint At) {
     PutCursorAt(Control, PointIn(Control, At));
-    QTest::mousePress(Control->Widget(), Qt::LeftButton, Qt::NoModifier, PointIn(Control, At));
+    QTest::mousePress(detail::WidgetOf(Control), Qt::LeftButton, Qt::NoModifier,
+                      PointIn(Control, At));
 }
 
 void MouseRelease(TControl* Control, QPoint At) {
     // The release may destroy the control (a click that closes its window): work out where
     // the cursor ends up before it goes.
     const QPoint Local = PointIn(Control, At);
-    const QPoint Global = Control->Widget()->mapToGlobal(Local);
-    QTest::mouseRelease(Control->Widget(), Qt::LeftButton, Qt::NoModifier, Local);
+    const QPoint Global = detail::WidgetOf(Control)->mapToGlobal(Local);
+    QTest::mouseRelease(detail::WidgetOf(Control), Qt::LeftButton, Qt::NoModifier, Local);
     if (QCursor::pos() != Global) {
         QCursor::setPos(Global);
         ProcessEvents();
@@ -110,8 +113,8 @@ void MouseClick(TControl* Control, QPoint At) {
 }
 
 QPoint CentreIn(TControl* Control, TControl* Target) {
-    const QWidget* Widget = Target->Widget();
-    return Control->Widget()->mapFromGlobal(Widget->mapToGlobal(Widget->rect().center()));
+    const QWidget* Widget = detail::WidgetOf(Target);
+    return detail::WidgetOf(Control)->mapFromGlobal(Widget->mapToGlobal(Widget->rect().center()));
 }
 
 struct MessageBoxAnswerer::Watcher {

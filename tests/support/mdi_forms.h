@@ -6,6 +6,8 @@
 
 #include "gui_test.h"
 #include <rizeriveva/app/Application.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
@@ -29,15 +31,15 @@ public:
         // Away from the cursor's starting point, so that no move starts over a window.
         SetBounds(200, 100, 696, 480);
         ToolPanel = new TPanel(this);
-        ToolPanel->BeginLoading();
+        detail::BeginLoading(ToolPanel);
         ToolPanel->SetAlign(alTop);
         ToolPanel->SetHeight(49);
         ToolPanel->SetParent(this);
-        ToolPanel->EndLoading();
+        detail::EndLoading(ToolPanel);
         EndLoading();
         // The panel itself takes no focus; the editor stands in for the tool panel's own
         // focusable controls.
-        Editor = new QLineEdit(ToolPanel->Widget());
+        Editor = new QLineEdit(detail::WidgetOf(ToolPanel));
         Editor->setGeometry(300, 10, 100, 22);
         Editor->show();
     }
@@ -95,7 +97,7 @@ protected:
     void SetUp() override {
         Application->CreateForm(Main);
         Main->Show();
-        EXPECT_TRUE(ActivateWindow(Main->Widget()));
+        EXPECT_TRUE(ActivateWindow(detail::WidgetOf(Main)));
     }
 
     TTestMainForm* Main = nullptr;

@@ -50,11 +50,14 @@ public:
     THZTaskButton* Buttons(int Index) const;
     std::int32_t ImageIndexes(int Index) const;
 
-    // A named group whose children are the task buttons, in slot order.
-    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
-
 protected:
     void Resize() override;
+    // Assistive tools see the bar as a named group whose children are the task buttons, in
+    // slot order, so that a screen reader lists the open windows as the bar shows them.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Grouping; }
+    String AccessibleName() const override;
+    int AccessibleChildCount() const override { return ButtonCount(); }
+    TControl* AccessibleChild(int Index) const override;
     // Drops the buttons of a window and the image lists that are destroyed behind our back.
     void Notification(TComponent* AComponent, TOperation Operation) override;
 

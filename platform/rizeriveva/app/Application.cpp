@@ -5,6 +5,7 @@
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/FormHost.h>
+#include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -62,9 +63,9 @@ void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(false);
     detail::FormActivation::Install();
     if (FIcon->Empty() && QFile::exists(QStringLiteral(":/MAINICON")))
-        FIcon->SetImage(QImage(QStringLiteral(":/MAINICON")));
+        detail::SetImage(*FIcon, QImage(QStringLiteral(":/MAINICON")));
     if (!FIcon->Empty() && QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*FIcon->Image())));
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*detail::ImageOf(FIcon.get()))));
 }
 
 String TApplication::Title() const {

@@ -1,6 +1,7 @@
 #include <rizeriveva/buttons/Buttons.h>
 
 #include <rizeriveva/buttons/detail/SpeedButtonAccessible.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/core/ComponentWatch.h>
@@ -34,7 +35,10 @@ Qt::Alignment CaptionAlignment(TButtonLayout Layout) {
     }
 }
 
-class SpeedButtonWidget : public QWidget {
+} // namespace
+
+// The button's widget: it paints what the button's look says and feeds it the mouse.
+class detail::SpeedButtonWidget : public QWidget {
 public:
     explicit SpeedButtonWidget(TSpeedButton& Button)
         : QWidget(detail::WidgetNursery()), FButton(Button) {
@@ -170,15 +174,22 @@ private:
     QList<QPixmap> FPictures;
 };
 
-SpeedButtonWidget& WidgetOf(const TSpeedButton& Button) {
-    return static_cast<SpeedButtonWidget&>(*Button.Widget());
+namespace {
+
+detail::SpeedButtonWidget& WidgetOf(const TSpeedButton& Button) {
+    return static_cast<detail::SpeedButtonWidget&>(*detail::WidgetOf(&Button));
 }
 
 } // namespace
 
 TSpeedButton::TSpeedButton(TComponent* AOwner)
-    : TGraphicControl(AOwner, std::make_unique<SpeedButtonWidget>(*this)),
+    : TGraphicControl(AOwner, std::make_unique<detail::SpeedButtonWidget>(*this)),
       FGlyph(std::make_unique<TBitmap>()) {
+    detail::SetAccessibleMaker(
+        *this, [](TControl& Control, QWidget* Target) -> QAccessibleInterface* {
+            return Target == detail::WidgetOf(&Control) ? new detail::SpeedButtonAccessible(Target)
+                                                        : nullptr;
+        });
     FGlyph->OnChange = [this](TObject*) {
         WidgetOf(*this).GlyphChanged();
     };
@@ -198,10 +209,6 @@ void TSpeedButton::SetParent(TWinControl* AParent) {
     TGraphicControl::SetParent(AParent);
     if (Placed && Parent() == AParent)
         detail::Announce(*this, QAccessible::ObjectCreated);
-}
-
-QAccessibleInterface* TSpeedButton::CreateAccessible(QWidget* Target) {
-    return Target == Widget() ? new detail::SpeedButtonAccessible(Target) : nullptr;
 }
 
 TSpeedButtonLook TSpeedButton::Look() const {
@@ -259,8 +266,8 @@ void TSpeedButton::SetDown(bool Value) {
 }
 
 void TSpeedButton::UpdateExclusive() {
-    if (FGroupIndex != 0 && Parent())
-        Parent()->NotifyButtonPressed(FGroupIndex, this);
+    if (FGroupIndex != 0)
+        NotifyParentButtonPressed(FGroupIndex);
 }
 
 void TSpeedButton::CMButtonPressed(int GroupIndex, TControl* Sender) {

@@ -8,6 +8,11 @@
 
 namespace rizeriveva {
 
+namespace detail {
+class SpeedButtonWidget;
+class SpeedButtonAccessible;
+} // namespace detail
+
 class TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* AOwner);
@@ -39,12 +44,8 @@ public:
     void SetSpacing(int Value);
 
     void Click() override;
-    // What a click of the mouse does once released inside: a button of a group goes down (or
-    // up, where the group allows it), then Click. Assistive tools press buttons this way.
-    void Push();
     void CMMouseEnter(TControl* Source) override;
     void CMMouseLeave(TControl* Source) override;
-    void CMButtonPressed(int GroupIndex, TControl* Sender) override;
 
     // The state machine: bsDown while held pushed in, bsExclusive while down.
     TButtonState State() const { return FState; }
@@ -52,19 +53,25 @@ public:
     bool Dragging() const { return FDragging; }
     TSpeedButtonLook Look() const;
 
+    void SetParent(TWinControl* AParent) override;
+
+protected:
     // Left-button input in client coordinates, fed by the widget.
     void MouseDown(int X, int Y);
     void MouseMove(int X, int Y);
     void MouseUp(int X, int Y);
+    // What a click of the mouse does once released inside: a button of a group goes down (or
+    // up, where the group allows it), then Click. Assistive tools press buttons this way.
+    void Push();
 
-    void SetParent(TWinControl* AParent) override;
-    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
-
-protected:
+    void CMButtonPressed(int GroupIndex, TControl* Sender) override;
     void TextChanged() override;
     void EnabledChanged() override;
 
 private:
+    friend class detail::SpeedButtonWidget;     // feeds the mouse input
+    friend class detail::SpeedButtonAccessible; // pushes
+
     bool Inside(int X, int Y) const { return X >= 0 && X < Width() && Y >= 0 && Y < Height(); }
     void SetState(TButtonState Value);
     // Tells assistive tools of a change of the pressed or the checked (down) state.

@@ -1,3 +1,5 @@
+// Above the helpers in controls/detail: it installs in them what they call on a control.
+
 #include <rizeriveva/controls/Controls.h>
 
 #include <rizeriveva/controls/detail/ApplicationLook.h>
@@ -17,13 +19,37 @@ namespace rizeriveva {
 
 // --- TControl --------------------------------------------------------------------------------
 
+// The accessibility hooks are the class's to call; the bridge below it asks through these.
+struct TControl::TAccessibleAnswers final : detail::AccessibleHooks {
+    QWidget* Widget(const TControl& Control) const override { return Control.FWidget.get(); }
+    TAccessibleRole Role(const TControl& Control) const override {
+        return Control.AccessibleRole();
+    }
+    String Name(const TControl& Control) const override { return Control.AccessibleName(); }
+    int ChildCount(const TControl& Control) const override {
+        return Control.AccessibleChildCount();
+    }
+    TControl* Child(const TControl& Control, int Index) const override {
+        return Control.AccessibleChild(Index);
+    }
+};
+
+void TControl::InstallHelpers() {
+    // Each is installed with the first control; later calls change nothing.
+    detail::MouseTracking::Install([](TControl& Control) { Control.CMMouseEnter(&Control); },
+                                   [](TControl& Control) { Control.CMMouseLeave(&Control); });
+    // Every control hears when the application's palette or font changes.
+    detail::ApplicationLook::Install([] {
+        detail::ForEachControl([](TControl& Control) { Control.ApplicationLookChanged(); });
+    });
+    static const TAccessibleAnswers Answers;
+    detail::InstallAccessibleFactory(Answers);
+}
+
 TControl::TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget)
     : TComponent(AOwner), FFont(std::make_unique<TFont>()), FWidget(std::move(Widget)) {
-    detail::MouseTracking::Install();
-    detail::RegisterWidget(FWidget.get(), this);
-    // The watcher tells every control when the application's palette or font changes.
-    detail::ApplicationLook::Install();
-    detail::InstallAccessibleFactory();
+    InstallHelpers();
+    detail::RegisterOwnWidget(FWidget.get(), this);
     FWidget->hide();
     ApplyFont();
     FFont->OnChange = [this](TObject*) {
@@ -36,8 +62,8 @@ TControl::TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget)
 
 TControl::~TControl() {
     Destroying();
-    detail::ControlDestroyed(this);
-    detail::ForgetAccessibleLabels(this);
+    detail::MouseTracking::ControlGone(this);
+    detail::ForgetAccessible(this);
     if (FParent)
         FParent->RemoveControl(this);
     DestroyWidget();
@@ -46,10 +72,6 @@ TControl::~TControl() {
 void TControl::DestroyWidget() {
     detail::UnregisterWidget(FWidget.get());
     FWidget.reset(); // Qt repaints the place where it stood
-}
-
-TControl* TControl::FromWidget(const QWidget* Widget) {
-    return detail::ControlOf(Widget);
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -319,6 +341,15 @@ void TControl::BringToFront() {
         detail::EraseLast(FParent->FControls, this);
         FParent->FControls.push_back(this);
     }
+}
+
+void TControl::NotifyParentButtonPressed(int GroupIndex) {
+    if (FParent)
+        FParent->NotifyButtonPressed(GroupIndex, this);
+}
+
+bool TControl::ParentHasSizeableBorder() const {
+    return FParent && FParent->HasSizeableBorder();
 }
 
 void TControl::CMMouseEnter(TControl* Source) {

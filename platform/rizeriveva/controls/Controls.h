@@ -1,7 +1,10 @@
 #pragma once
 
 // Controls: bounds, parents, alignment, fonts and colours; windowed and graphic controls.
+// Above the helpers in controls/detail, which know a control only by its address: what they
+// tell a control or ask of it goes through what Controls.cpp installs in them.
 
+#include <rizeriveva/controls/AccessibleRole.h>
 #include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/graphics/Graphics.h>
 #include <rizeriveva/registry/NameTables.h>
@@ -9,12 +12,18 @@
 
 #include <memory>
 
-class QAccessibleInterface;
 class QWidget;
 
 namespace rizeriveva {
 
+class TControl;
 class TWinControl;
+
+namespace detail {
+// The layer's door to the widgets (detail/ControlWidget.h).
+QWidget* WidgetOf(const TControl* Control);
+QWidget* ClientWidgetOf(const TWinControl* Control);
+} // namespace detail
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TEnumNames<TAlign>& AlignNames();
@@ -97,27 +106,16 @@ public:
     // entered or left; a control passes its own notifications on to its parent.
     virtual void CMMouseEnter(TControl* Source);
     virtual void CMMouseLeave(TControl* Source);
-    // A speed button of Sender's parent went down in group GroupIndex.
-    virtual void CMButtonPressed(int GroupIndex, TControl* Sender) {}
 
     TNotifyEvent OnClick;
     TNotifyEvent OnResize;
 
-    // The Qt widget that shows this control. Layer-internal.
-    QWidget* Widget() const { return FWidget.get(); }
-    static TControl* FromWidget(const QWidget* Widget);
-    // What assistive tools see of Target, this control's widget or one inside it; null leaves
-    // Target to Qt. Layer-internal: Qt owns what it returns.
-    virtual QAccessibleInterface* CreateAccessible([[maybe_unused]] QWidget* Target) {
-        return nullptr;
-    }
-    // The application's palette or font changed: system colours and the default font show
-    // anew. Layer-internal.
-    void ApplicationLookChanged();
-
 protected:
     // Derived constructors create their widget and hand it over here.
     TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget);
+    // The Qt widget that shows this control, for the control's own code; the layer's other
+    // modules reach it through detail::WidgetOf.
+    QWidget* Widget() const { return FWidget.get(); }
     // Deletes the widget ahead of the control's own end, for a destructor whose widget sits in a
     // holder that goes first (an MDI child's frame): taken out of the holder instead, it would
     // leave the holder's window, and Qt walks everything that window holds to pass its focus
@@ -145,8 +143,38 @@ protected:
     // face through a widget inside it.
     virtual QWidget* FaceWidget() const;
 
+    // A speed button of Sender's parent went down in group GroupIndex.
+    virtual void CMButtonPressed(int GroupIndex, TControl* Sender) {}
+    // Every control on this one's parent, this one too, hears CMButtonPressed(GroupIndex, this).
+    void NotifyParentButtonPressed(int GroupIndex);
+    // Whether the parent is a window with a border the user can drag to size it, so that a
+    // size grip on this control has something to size.
+    bool ParentHasSizeableBorder() const;
+
+    // What assistive tools are told of this control, asked anew each time: of the controls
+    // that the layer describes itself (panels, labels, status bars, speed buttons and their
+    // descendants) and of any control with a role of its own. A control shown by a standard
+    // widget (a check box, a memo) otherwise keeps that widget's own description.
+    //
+    // The role; Default leaves it to the control's class.
+    virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::Default; }
+    // The name read out; empty leaves it to the class (its caption, or the label that names
+    // it).
+    virtual String AccessibleName() const { return {}; }
+    // The controls listed inside this one, in order; a count of -1, the default, lists what
+    // its widget holds instead.
+    virtual int AccessibleChildCount() const { return -1; }
+    virtual TControl* AccessibleChild([[maybe_unused]] int Index) const { return nullptr; }
+
 private:
     friend class TWinControl;
+    friend QWidget* detail::WidgetOf(const TControl* Control);
+    // Installs in the helpers below this class what they call on a control; once.
+    static void InstallHelpers();
+    struct TAccessibleAnswers; // the hooks' answers, for the accessibility bridge
+    // The application's palette or font changed: system colours and the default font show
+    // anew.
+    void ApplicationLookChanged();
     // How one of Font, Color and ShowHint follows the parent's; defined with the control.
     struct TParentLink;
     static const TParentLink kParentFont;
@@ -215,14 +243,6 @@ public:
     void DisableAlign() { ++FAlignDisabled; }
     void EnableAlign();
 
-    // The widget into which children are placed. Layer-internal.
-    virtual QWidget* ClientWidget() const { return Widget(); }
-    // Whether this control is a window with a border the user can drag to size it; a size grip
-    // on it has something to size.
-    virtual bool HasSizeableBorder() const { return false; }
-    // Notifies every child control that a speed button in GroupIndex went down.
-    void NotifyButtonPressed(int GroupIndex, TControl* Sender);
-
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
     // While one lives, the child controls keep their new bounds to themselves (every value and
@@ -251,6 +271,11 @@ protected:
     virtual TRect AdjustClientRect() const;
     // A child that is not aligned was inserted, removed, moved, resized, shown or hidden.
     virtual void UnalignedControlChanged() {}
+    // The widget into which children are placed.
+    virtual QWidget* ClientWidget() const { return Widget(); }
+    // Whether this control is a window with a border the user can drag to size it; a size grip
+    // on it has something to size.
+    virtual bool HasSizeableBorder() const { return false; }
     virtual void CreateHandle();
     void DestroyHandle();
     // Destroys the child controls, the last first. Every windowed control does this before its
@@ -259,7 +284,10 @@ protected:
 
 private:
     friend class TControl;
+    friend QWidget* detail::ClientWidgetOf(const TWinControl* Control);
     void InsertControl(TControl* AControl);
+    // Notifies every child control that a speed button in GroupIndex went down.
+    void NotifyButtonPressed(int GroupIndex, TControl* Sender);
     void RemoveControl(TControl* AControl);
     void UpdateTabChain();
     // Realigns because Changed was inserted, moved or aligned anew: among controls standing

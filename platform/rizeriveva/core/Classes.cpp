@@ -2,9 +2,15 @@
 
 #include <rizeriveva/core/detail/EraseLast.h>
 
+#include <QString>
+
 #include <algorithm>
 
 namespace rizeriveva {
+
+String Trim(const String& S) {
+    return QString::fromStdString(S).trimmed().toStdString();
+}
 
 namespace {
 

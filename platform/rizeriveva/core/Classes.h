@@ -13,6 +13,10 @@ namespace rizeriveva {
 
 using String = std::string;
 
+// S without the white space at its ends, as the layer's text counts it: blanks, tabs, line
+// breaks and Unicode's other spaces.
+String Trim(const String& S);
+
 class TObject {
 public:
     TObject() = default;
@@ -59,6 +63,14 @@ enum : unsigned {
 };
 using TComponentState = unsigned;
 
+class TComponent;
+
+namespace detail {
+// The layout reader's brackets (detail/ComponentLoading.h).
+void BeginLoading(TComponent* Component);
+void EndLoading(TComponent* Component);
+} // namespace detail
+
 // A component belongs to its owner, which destroys it. Destroying a component takes it out
 // of its owner's list and tells everyone who asked (FreeNotification) that it is gone, so
 // that holders of plain references can drop them.
@@ -88,11 +100,11 @@ public:
     // Destroys every owned component, the most recently inserted first.
     void DestroyComponents();
 
-    // Layout reading brackets: set and clear csLoading on this component.
+protected:
+    // Layout reading brackets: set and clear csLoading on this component; the layer's layout
+    // reader reaches them through detail::BeginLoading and detail::EndLoading.
     void BeginLoading() { FComponentState |= csLoading; }
     void EndLoading();
-
-protected:
     // Called on the owner when a component is inserted or removed (a removal is passed on to
     // the other components the owner owns, and no further), and on every free-notification
     // holder when a component is destroyed.
@@ -103,6 +115,9 @@ protected:
     void Destroying() { FComponentState |= csDestroying; }
 
 private:
+    friend void detail::BeginLoading(TComponent* Component);
+    friend void detail::EndLoading(TComponent* Component);
+
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents; // owned: deleted by DestroyComponents
     std::vector<TComponent*> FFreeNotifies;

@@ -382,7 +382,8 @@ void TCustomForm::TextChanged() {
 void TCustomForm::ApplyIcon() {
     const detail::FormHost* Host = detail::CurrentFormHost();
     const TIcon* Shown = FIcon->Empty() && Host ? Host->DefaultIcon() : FIcon.get();
-    FWindow->SetIcon(Shown && Shown->Image() ? detail::SharedIcon(*Shown->Image()) : QIcon());
+    const QImage* Image = detail::ImageOf(Shown);
+    FWindow->SetIcon(Image ? detail::SharedIcon(*Image) : QIcon());
 }
 
 QWidget* detail::FormAccess::Window(const TCustomForm* Form) {

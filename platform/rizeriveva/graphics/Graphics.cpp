@@ -137,7 +137,7 @@ TShownColors ShownColors(TColor Face, QPalette::ColorRole FaceRole, bool FaceFil
 }
 
 QPixmap MaskedPixmap(const TBitmap& Bitmap) {
-    const QImage* Image = Bitmap.Image();
+    const QImage* Image = ImageOf(&Bitmap);
     if (!Image)
         return QPixmap();
     QImage Argb = Image->convertToFormat(QImage::Format_ARGB32);
@@ -169,20 +169,20 @@ QPixmap CachedPixmap(const QString& Key, const std::function<QPixmap()>& Make) {
 
 QString MaskedKey(const TBitmap& Bitmap) {
     return QStringLiteral("rizeriveva-masked:%1:%2")
-        .arg(Bitmap.Image()->cacheKey())
+        .arg(ImageOf(&Bitmap)->cacheKey())
         .arg(ToQColor(Bitmap.TransparentColor()).rgba());
 }
 
 } // namespace
 
 QPixmap SharedMaskedPixmap(const TBitmap& Bitmap) {
-    if (!Bitmap.Image())
+    if (!ImageOf(&Bitmap))
         return QPixmap();
     return CachedPixmap(MaskedKey(Bitmap), [&] { return MaskedPixmap(Bitmap); });
 }
 
 QPixmap SharedMaskedPixmapPart(const TBitmap& Bitmap, int Parts, int Index) {
-    if (!Bitmap.Image())
+    if (!ImageOf(&Bitmap))
         return QPixmap();
     if (Parts <= 1)
         return SharedMaskedPixmap(Bitmap);
@@ -329,16 +329,20 @@ void TGraphic::Changed() {
         OnChange(this);
 }
 
-void TGraphic::SetImage(const QImage& Image) {
-    FImage = Image.isNull() ? nullptr : std::make_unique<QImage>(Image);
-    Changed();
+const QImage* detail::ImageOf(const TGraphic* Graphic) {
+    return Graphic ? Graphic->FImage.get() : nullptr;
+}
+
+void detail::SetImage(TGraphic& Graphic, const QImage& Image) {
+    Graphic.FImage = Image.isNull() ? nullptr : std::make_unique<QImage>(Image);
+    Graphic.Changed();
 }
 
 bool TGraphic::LoadFromFile(const String& FileName) {
     QImage Loaded(QString::fromStdString(FileName));
     if (Loaded.isNull())
         return false;
-    SetImage(Loaded);
+    detail::SetImage(*this, Loaded);
     return true;
 }
 
@@ -414,7 +418,7 @@ TIcon::~TIcon() = default;
 void TIcon::Assign(const TIcon* Source) {
     if (Source == this)
         return;
-    SetImage(Source && Source->FImage ? *Source->FImage : QImage());
+    detail::SetImage(*this, Source && Source->FImage ? *Source->FImage : QImage());
 }
 
 } // namespace rizeriveva

@@ -102,6 +102,14 @@ private:
 
 enum class TTransparentMode { tmAuto, tmFixed };
 
+class TGraphic;
+
+namespace detail {
+// The layer's door to the pixels (detail/QtGraphics.h).
+const QImage* ImageOf(const TGraphic* Graphic);
+void SetImage(TGraphic& Graphic, const QImage& Image);
+} // namespace detail
+
 // A picture held as pixels: what bitmaps and icons share. A new one is empty.
 class TGraphic : public TObject {
 public:
@@ -114,15 +122,17 @@ public:
     // resource. Returns false and leaves the picture as it was when the file cannot be read.
     bool LoadFromFile(const String& FileName);
 
-    // The layer's own access to the pixels; null when empty.
-    const QImage* Image() const { return FImage.get(); }
-    void SetImage(const QImage& Image);
-
     TNotifyEvent OnChange;
 
 protected:
     TGraphic();
     void Changed();
+
+private:
+    friend class TBitmap;
+    friend class TIcon;
+    friend const QImage* detail::ImageOf(const TGraphic* Graphic);
+    friend void detail::SetImage(TGraphic& Graphic, const QImage& Image);
 
     std::unique_ptr<QImage> FImage;
 };

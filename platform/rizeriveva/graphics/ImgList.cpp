@@ -11,6 +11,17 @@ namespace rizeriveva {
 
 struct TCustomImageList::Pictures {
     QList<QImage> Items; // ARGB32, transparent where masked
+
+    // Adds Picture at the list's size; false, and nothing added, for a null picture.
+    bool Append(const QImage& Picture, int Width, int Height) {
+        if (Picture.isNull())
+            return false;
+        QImage Sized = Picture.convertToFormat(QImage::Format_ARGB32);
+        if (Sized.size() != QSize(Width, Height))
+            Sized = Sized.scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        Items.append(Sized);
+        return true;
+    }
 };
 
 TCustomImageList::TCustomImageList(TComponent* AOwner)
@@ -53,43 +64,39 @@ void TCustomImageList::Clear() {
     Changed();
 }
 
-int TCustomImageList::Append(const QImage& Picture) {
-    if (Picture.isNull())
+int TCustomImageList::Added(bool Appended) {
+    if (!Appended)
         return -1;
-    QImage Sized = Picture.convertToFormat(QImage::Format_ARGB32);
-    if (Sized.size() != QSize(FWidth, FHeight))
-        Sized = Sized.scaled(FWidth, FHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    FPictures->Items.append(Sized);
     Changed();
     return Count() - 1;
 }
 
 int TCustomImageList::Add(const TBitmap* Image, const TBitmap* Mask) {
-    if (!Image || !Image->Image())
+    if (!detail::ImageOf(Image))
         return -1;
-    QImage Picture = Image->Image()->convertToFormat(QImage::Format_ARGB32);
-    if (FMasked && Mask && Mask->Image()) {
+    QImage Picture = detail::ImageOf(Image)->convertToFormat(QImage::Format_ARGB32);
+    if (FMasked && detail::ImageOf(Mask)) {
         // White mask pixels are transparent, black ones opaque.
-        const QImage MaskImage = Mask->Image()->convertToFormat(QImage::Format_ARGB32);
+        const QImage MaskImage = detail::ImageOf(Mask)->convertToFormat(QImage::Format_ARGB32);
         for (int Y = 0; Y < Picture.height() && Y < MaskImage.height(); ++Y)
             for (int X = 0; X < Picture.width() && X < MaskImage.width(); ++X)
                 if (qGray(MaskImage.pixel(X, Y)) > 127)
                     Picture.setPixel(X, Y, 0);
     }
-    return Append(Picture);
+    return Added(FPictures->Append(Picture, FWidth, FHeight));
 }
 
 int TCustomImageList::AddMasked(const TBitmap* Image, TColor MaskColor) {
-    if (!Image || !Image->Image())
+    if (!detail::ImageOf(Image))
         return -1;
     TBitmap Keyed;
     Keyed.Assign(Image);
     Keyed.SetTransparentColor(MaskColor);
-    return Append(detail::MaskedPixmap(Keyed).toImage());
+    return Added(FPictures->Append(detail::MaskedPixmap(Keyed).toImage(), FWidth, FHeight));
 }
 
 int TCustomImageList::AddFromFile(const String& FileName) {
-    return Append(QImage(QString::fromStdString(FileName)));
+    return Added(FPictures->Append(QImage(QString::fromStdString(FileName)), FWidth, FHeight));
 }
 
 void TCustomImageList::GetBitmap(int Index, TBitmap* Image) const {
@@ -97,13 +104,13 @@ void TCustomImageList::GetBitmap(int Index, TBitmap* Image) const {
         return;
     Image->SetSize(FWidth, FHeight);
     if (Index >= 0 && Index < Count())
-        Image->SetImage(FPictures->Items[Index]);
+        detail::SetImage(*Image, FPictures->Items[Index]);
 }
 
 void TCustomImageList::GetIcon(int Index, TIcon* Icon) const {
     if (!Icon || Index < 0 || Index >= Count())
         return;
-    Icon->SetImage(FPictures->Items[Index]);
+    detail::SetImage(*Icon, FPictures->Items[Index]);
 }
 
 } // namespace rizeriveva

@@ -44,7 +44,8 @@ public:
 private:
     struct Pictures;
     void Changed();
-    int Append(const class QImage& Picture);
+    // The index of the picture that Pictures::Append added last, or -1 when it added none.
+    int Added(bool Appended);
 
     int FWidth = 16;
     int FHeight = 16;

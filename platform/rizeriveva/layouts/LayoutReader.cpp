@@ -1,6 +1,7 @@
 #include <rizeriveva/layouts/LayoutReader.h>
 
 #include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/core/detail/ComponentLoading.h>
 #include <rizeriveva/registry/Registry.h>
 #include <rizeriveva/registry/detail/LayoutRecords.h>
 
@@ -164,7 +165,7 @@ private:
         FLayoutDensity = LayoutDensity(Tree);
         detail::RecordLayoutOrigin(FRoot, {FSource.Name, Tree.line});
 
-        FRoot.BeginLoading();
+        detail::BeginLoading(&FRoot);
         FRoot.SetName(Tree.name);
         FNames.emplace(Tree.name, Tree.line);
         ApplyProperties(FRoot, *FRootClass, Tree);
@@ -175,8 +176,8 @@ private:
         ResolveReferences();
         ConnectHandlers();
         for (TComponent* Component : FCreated)
-            Component->EndLoading();
-        FRoot.EndLoading();
+            detail::EndLoading(Component);
+        detail::EndLoading(&FRoot);
     }
 
     int LayoutDensity(const TLayoutObject& Tree) const {
@@ -205,7 +206,7 @@ private:
         std::unique_ptr<TComponent> New(Class->Create(&FRoot));
         FCreated.push_back(New.get());
         TComponent& Component = *New.release();
-        Component.BeginLoading();
+        detail::BeginLoading(&Component);
         Component.SetName(Object.name);
         if (auto* Control = dynamic_cast<TControl*>(&Component)) {
             auto* Parent = dynamic_cast<TWinControl*>(&Container);

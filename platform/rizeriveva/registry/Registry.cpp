@@ -56,8 +56,9 @@ public:
 private:
     // The root, TComponent, is there before anything else registers.
     TClassRegistry() {
-        Add(std::make_unique<TClassInfo>("TComponent", typeid(TComponent), nullptr, nullptr, false,
-                                         [](const TComponent&) { return true; }));
+        Add(std::unique_ptr<TClassInfo>(new TClassInfo("TComponent", typeid(TComponent), nullptr,
+                                                       nullptr, false,
+                                                       [](const TComponent&) { return true; })));
     }
 
     // A class is linked once its whole chain of bases is: only then does it know whether it is
@@ -184,8 +185,8 @@ namespace detail {
 TClassInfo& AddComponentClass(std::string_view Name, const std::type_info& Type,
                               const std::type_info* Base, TComponentFactory Factory, bool IsForm,
                               std::function<bool(const TComponent&)> IsInstance) {
-    return TClassRegistry::Instance().Add(std::make_unique<TClassInfo>(
-        String(Name), Type, Base, std::move(Factory), IsForm, std::move(IsInstance)));
+    return TClassRegistry::Instance().Add(std::unique_ptr<TClassInfo>(new TClassInfo(
+        String(Name), Type, Base, std::move(Factory), IsForm, std::move(IsInstance))));
 }
 
 void ThrowHandlerOnWrongForm(const String& Handler, const TComponent& Form) {

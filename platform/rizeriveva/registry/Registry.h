@@ -134,16 +134,17 @@ using TComponentFactory = std::function<TComponent*(TComponent* Owner)>;
 
 namespace detail {
 class TClassRegistry;
-}
+TClassInfo& AddComponentClass(std::string_view Name, const std::type_info& Type,
+                              const std::type_info* Base, TComponentFactory Factory, bool IsForm,
+                              std::function<bool(const TComponent&)> IsInstance);
+} // namespace detail
 
+template <class C> class TClassRegistrar;
+template <class F> class TFormRegistrar;
+
+// A registered class as layouts see it. The registry makes it, and the registrars fill it in.
 class TClassInfo {
 public:
-    // BaseType is null for the root class; the registry links the base's TClassInfo once that
-    // has registered (see Order at the top of this file).
-    TClassInfo(String Name, std::type_index Type, const std::type_info* BaseType,
-               TComponentFactory Factory, bool IsForm,
-               std::function<bool(const TComponent&)> IsInstance);
-
     const String& Name() const { return FName; }
     std::type_index Type() const { return FType; }
     const TClassInfo* Base() const { return FBase; }
@@ -161,11 +162,22 @@ public:
     std::vector<const TPropertyInfo*> Properties() const;
     const THandlerInfo* FindHandler(std::string_view Name) const;
 
-    TPropertyInfo& AddProperty(TPropertyInfo Info);
-    void AddHandler(THandlerInfo Info);
-
 private:
     friend class detail::TClassRegistry;
+    friend TClassInfo& detail::AddComponentClass(std::string_view Name, const std::type_info& Type,
+                                                 const std::type_info* Base,
+                                                 TComponentFactory Factory, bool IsForm,
+                                                 std::function<bool(const TComponent&)> IsInstance);
+    template <class C> friend class TClassRegistrar;
+    template <class F> friend class TFormRegistrar;
+
+    // BaseType is null for the root class; the registry links the base's TClassInfo once that
+    // has registered (see Order at the top of this file).
+    TClassInfo(String Name, std::type_index Type, const std::type_info* BaseType,
+               TComponentFactory Factory, bool IsForm,
+               std::function<bool(const TComponent&)> IsInstance);
+    TPropertyInfo& AddProperty(TPropertyInfo Info);
+    void AddHandler(THandlerInfo Info);
     // A form's descendants are forms, and so not created by layouts.
     void LinkBase(const TClassInfo& Base);
 
@@ -191,10 +203,8 @@ inline const TClassInfo* ComponentClassOf(const TComponent& Component) {
 
 namespace detail {
 
-// Throws std::logic_error for a name or a type registered twice. Base may register later.
-TClassInfo& AddComponentClass(std::string_view Name, const std::type_info& Type,
-                              const std::type_info* Base, TComponentFactory Factory, bool IsForm,
-                              std::function<bool(const TComponent&)> IsInstance);
+// AddComponentClass (declared above TClassInfo) throws std::logic_error for a name or a type
+// registered twice. Base may register later.
 
 template <class> inline constexpr bool kAlwaysFalse = false;
 

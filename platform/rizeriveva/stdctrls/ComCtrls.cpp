@@ -1,8 +1,9 @@
 #include <rizeriveva/stdctrls/ComCtrls.h>
 
-#include <rizeriveva/controls/detail/ControlAccessible.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
+#include <rizeriveva/stdctrls/detail/CaptionedAccessible.h>
 
 #include <QPainter>
 #include <QSizeGrip>
@@ -49,13 +50,19 @@ private:
 };
 
 StatusBarWidget& WidgetOf(const TStatusBar& Bar) {
-    return static_cast<StatusBarWidget&>(*Bar.Widget());
+    return static_cast<StatusBarWidget&>(*detail::WidgetOf(&Bar));
 }
 
 } // namespace
 
 TStatusBar::TStatusBar(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<StatusBarWidget>(*this)) {
+    detail::SetAccessibleMaker(
+        *this, [](TControl& Control, QWidget* Target) -> QAccessibleInterface* {
+            return Target == detail::WidgetOf(&Control)
+                       ? new detail::CaptionedAccessible(Target, QAccessible::StatusBar)
+                       : nullptr;
+        });
     SetBounds(0, 0, 185, 19);
     SetAlign(alBottom);
 }
@@ -86,13 +93,8 @@ void TStatusBar::SetParent(TWinControl* AParent) {
     UpdateSizeGrip();
 }
 
-QAccessibleInterface* TStatusBar::CreateAccessible(QWidget* Target) {
-    return Target == Widget() ? new detail::CaptionedAccessible(Target, QAccessible::StatusBar)
-                              : nullptr;
-}
-
 void TStatusBar::UpdateSizeGrip() {
-    const bool Wanted = FSizeGrip && Parent() && Parent()->HasSizeableBorder();
+    const bool Wanted = FSizeGrip && ParentHasSizeableBorder();
     WidgetOf(*this).Grip().setVisible(Wanted);
     Invalidate();
 }

@@ -21,7 +21,6 @@ public:
     void SetSizeGrip(bool Value);
 
     void SetParent(TWinControl* AParent) override;
-    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
 
 private:
     void UpdateSizeGrip();

@@ -1,9 +1,10 @@
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
-#include <rizeriveva/controls/detail/ControlAccessible.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
+#include <rizeriveva/stdctrls/detail/CaptionedAccessible.h>
 #include <rizeriveva/stdctrls/detail/QtAlignment.h>
 
 #include <QPainter>
@@ -48,13 +49,14 @@ private:
 
 TCustomPanel::TCustomPanel(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<PanelWidget>(*this)) {
+    detail::SetAccessibleMaker(
+        *this, [](TControl& Control, QWidget* Target) -> QAccessibleInterface* {
+            return Target == detail::WidgetOf(&Control)
+                       ? new detail::CaptionedAccessible(Target, QAccessible::Pane)
+                       : nullptr;
+        });
     Widget()->setFocusPolicy(Qt::NoFocus);
     SetBounds(0, 0, 185, 41);
-}
-
-QAccessibleInterface* TCustomPanel::CreateAccessible(QWidget* Target) {
-    return Target == Widget() ? new detail::CaptionedAccessible(Target, QAccessible::Pane)
-                              : nullptr;
 }
 
 TRect TCustomPanel::AdjustClientRect() const {

@@ -25,8 +25,6 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
 
-    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
-
 protected:
     // Aligned children stand inside the bevels.
     TRect AdjustClientRect() const override;

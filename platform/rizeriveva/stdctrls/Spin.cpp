@@ -1,5 +1,6 @@
 #include <rizeriveva/stdctrls/Spin.h>
 
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
@@ -46,7 +47,7 @@ private:
 };
 
 SpinEditWidget& WidgetOf(const TSpinEdit& Edit) {
-    return static_cast<SpinEditWidget&>(*Edit.Widget());
+    return static_cast<SpinEditWidget&>(*detail::WidgetOf(&Edit));
 }
 
 detail::SpinTextField& FieldOf(const TSpinEdit& Edit) {
@@ -56,6 +57,12 @@ detail::SpinTextField& FieldOf(const TSpinEdit& Edit) {
 } // namespace
 
 TSpinEdit::TSpinEdit(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<SpinEditWidget>()) {
+    // The field takes the focus and the label's name; its holder stays Qt's plain widget.
+    detail::SetAccessibleMaker(
+        *this, [](TControl& Control, QWidget* Target) -> QAccessibleInterface* {
+            const bool IsField = Target == &FieldOf(static_cast<const TSpinEdit&>(Control));
+            return IsField ? new detail::SpinFieldAccessible(Target) : nullptr;
+        });
     detail::SpinTextField& Field = FieldOf(*this);
     ApplyRange();
     Field.setValue(0);
@@ -123,11 +130,6 @@ int TSpinEdit::Value() const {
 
 void TSpinEdit::SetValue(int Value) {
     FieldOf(*this).setValue(Value); // last: the change handler may destroy this control
-}
-
-QAccessibleInterface* TSpinEdit::CreateAccessible(QWidget* Target) {
-    // The field takes the focus and the label's name; its holder stays Qt's plain widget.
-    return Target == &FieldOf(*this) ? new detail::SpinFieldAccessible(Target) : nullptr;
 }
 
 namespace {

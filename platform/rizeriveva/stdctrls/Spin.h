@@ -23,8 +23,6 @@ public:
     int Value() const;
     void SetValue(int Value);
 
-    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
-
     TNotifyEvent OnChange;
 
 protected:

@@ -1,6 +1,6 @@
 #include <rizeriveva/stdctrls/StdCtrls.h>
 
-#include <rizeriveva/controls/detail/ControlAccessible.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/WidgetNursery.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/TextLines.h>
@@ -90,11 +90,11 @@ private:
 };
 
 CheckBoxWidget& WidgetOf(const TCheckBox& Box) {
-    return static_cast<CheckBoxWidget&>(*Box.Widget());
+    return static_cast<CheckBoxWidget&>(*detail::WidgetOf(&Box));
 }
 
 QPlainTextEdit& EditorOf(const TMemo& Memo) {
-    return static_cast<QPlainTextEdit&>(*Memo.Widget());
+    return static_cast<QPlainTextEdit&>(*detail::WidgetOf(&Memo));
 }
 
 } // namespace
@@ -141,6 +141,11 @@ void TStrings::Assign(const TStrings* Source) {
 // --- TLabel ----------------------------------------------------------------------------------
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner, std::make_unique<LabelWidget>(*this)) {
+    detail::SetAccessibleMaker(
+        *this, [](TControl& Control, QWidget* Target) -> QAccessibleInterface* {
+            return Target == detail::WidgetOf(&Control) ? new detail::LabelAccessible(Target)
+                                                        : nullptr;
+        });
     SetBounds(0, 0, 65, 17);
     SetParentColor(true);
 }
@@ -206,10 +211,6 @@ void TLabel::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == TOperation::opRemove && AComponent && AComponent == FFocusControl &&
         AComponent->IsDestroying())
         FFocusControl = nullptr;
-}
-
-QAccessibleInterface* TLabel::CreateAccessible(QWidget* Target) {
-    return Target == Widget() ? new detail::LabelAccessible(Target) : nullptr;
 }
 
 void TLabel::AnnounceNames() const {

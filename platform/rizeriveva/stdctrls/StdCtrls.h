@@ -60,8 +60,6 @@ public:
     TWinControl* FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl* Value);
 
-    QAccessibleInterface* CreateAccessible(QWidget* Target) override;
-
 protected:
     void Loaded() override;
     void TextChanged() override;

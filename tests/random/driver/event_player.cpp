@@ -3,6 +3,7 @@
 #include "demo_fixture.h"
 #include "random_keys.h"
 #include "widget_parts.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -46,7 +47,7 @@ QMdiSubWindow* FrameOf(TCustomForm* Child) {
 }
 
 QWidget* MainWindow() {
-    return DemoMain->Widget()->window();
+    return detail::WidgetOf(DemoMain)->window();
 }
 
 // Where a typed key goes: the focus, else the active window, else the main window.
@@ -103,7 +104,7 @@ void ClickWidget(QWidget* Widget, QPoint At) {
 }
 
 void ClickControl(TControl* Control) {
-    ClickWidget(Control->Widget(), CentreOf(Control->Widget()));
+    ClickWidget(detail::WidgetOf(Control), CentreOf(detail::WidgetOf(Control)));
 }
 
 // As a mouse sends it: a click, then a second press that comes as a double click.
@@ -204,7 +205,7 @@ void EventPlayer::Play(const RandomEvent& Event) {
         return;
     case EventKind::HoverTaskButton:
         if (THZTaskButton* Button = PickButton(Event.A))
-            QTest::mouseMove(Button->Widget(), CentreOf(Button->Widget()));
+            QTest::mouseMove(detail::WidgetOf(Button), CentreOf(detail::WidgetOf(Button)));
         return;
     case EventKind::ClickTitleBar:
     case EventKind::DoubleClickTitle:
@@ -213,7 +214,7 @@ void EventPlayer::Play(const RandomEvent& Event) {
         return;
     case EventKind::ClickIntoChild:
         if (auto* Child = dynamic_cast<TDemoChild*>(PickChild(Event.A)))
-            ClickWidget(Child->Memo1->Widget(), QPoint(8, 8));
+            ClickWidget(detail::WidgetOf(Child->Memo1), QPoint(8, 8));
         return;
     case EventKind::Key:
         PressKeyStroke(KeyTarget(), Event.A);
@@ -222,7 +223,7 @@ void EventPlayer::Play(const RandomEvent& Event) {
         ClickControl(PickCheckBox(Event.A));
         return;
     case EventKind::SpaceOnCheckBox: {
-        QWidget* Box = PickCheckBox(Event.A)->Widget();
+        QWidget* Box = detail::WidgetOf(PickCheckBox(Event.A));
         QTest::keyClick(Box->focusProxy() ? Box->focusProxy() : Box, Qt::Key_Space);
         return;
     }

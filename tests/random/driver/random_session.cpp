@@ -3,6 +3,7 @@
 #include "demo_fixture.h"
 #include "demo_invariants.h"
 #include "event_player.h"
+#include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <exception>
 
@@ -15,7 +16,7 @@ void StartDemo() {
     Application->Initialize();
     Application->CreateForm(DemoMain);
     DemoMain->Show();
-    ActivateWindow(DemoMain->Widget());
+    ActivateWindow(detail::WidgetOf(DemoMain));
 }
 
 void EndDemo() {

@@ -1,7 +1,7 @@
+// Below the control class: it runs what the class installed, never a control's member.
+
 #include <rizeriveva/controls/detail/ApplicationLook.h>
 
-#include <rizeriveva/controls/Controls.h>
-#include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/detail/ApplicationWide.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 
@@ -10,7 +10,8 @@
 
 namespace rizeriveva::detail {
 
-void ApplicationLook::Install() {
+void ApplicationLook::Install(LookChange LookChanged) {
+    FLookChanged = LookChanged;
     ApplicationWide<ApplicationLook>::Get();
 }
 
@@ -21,10 +22,10 @@ void ApplicationLook::Start() {
 bool ApplicationLook::eventFilter(QObject* Watched, QEvent* Event) {
     // The application hears first, before its windows: every control shows its system colours
     // and default font anew.
-    if (Watched == qApp && (Event->type() == QEvent::ApplicationPaletteChange ||
-                            Event->type() == QEvent::ApplicationFontChange))
-        Guarded(
-            [] { ForEachControl([](TControl& Control) { Control.ApplicationLookChanged(); }); });
+    if (Watched == qApp && FLookChanged &&
+        (Event->type() == QEvent::ApplicationPaletteChange ||
+         Event->type() == QEvent::ApplicationFontChange))
+        Guarded(FLookChanged);
     return false;
 }
 

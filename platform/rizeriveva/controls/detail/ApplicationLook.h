@@ -1,7 +1,8 @@
 #pragma once
 
 // The application's palette and font as the controls follow them: when either changes while
-// the program runs, every control derives its colours and font anew. Layer-internal.
+// the program runs, every control derives its colours and font anew. Below the control class,
+// which installs what runs then. Layer-internal.
 
 #include <QObject>
 
@@ -9,12 +10,18 @@ namespace rizeriveva::detail {
 
 class ApplicationLook : public QObject {
 public:
-    // Starts watching; needs the windowing system's application. Idempotent.
-    static void Install();
+    using LookChange = void (*)();
+
+    // Starts watching; LookChanged runs after every change of the application's palette or
+    // font. Needs the windowing system's application. Idempotent.
+    static void Install(LookChange LookChanged);
     void Start();
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    static inline LookChange FLookChanged = nullptr;
 };
 
 } // namespace rizeriveva::detail

@@ -1,6 +1,7 @@
+// Below the control class: it reaches a control only through the hooks that the class installed.
+
 #include <rizeriveva/controls/detail/ControlAccessible.h>
 
-#include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 
 #include <QCoreApplication>
@@ -11,31 +12,65 @@ namespace rizeriveva::detail {
 
 namespace {
 
+const AccessibleHooks* InstalledHooks = nullptr;
+
+// Installed with the first control, so there is one wherever a control is asked about.
+const AccessibleHooks& Hooks() {
+    return *InstalledHooks;
+}
+
+QHash<const TControl*, AccessibleMaker>& MakerTable() {
+    // Never destroyed: controls may still go after the program's static objects.
+    static auto* Table = new QHash<const TControl*, AccessibleMaker>;
+    return *Table;
+}
+
+QHash<const TControl*, const TControl*>& LabelTable() {
+    static auto* Table = new QHash<const TControl*, const TControl*>;
+    return *Table;
+}
+
+QAccessible::Role QtRole(TAccessibleRole Role) {
+    switch (Role) {
+    case TAccessibleRole::Grouping:
+        return QAccessible::Grouping;
+    case TAccessibleRole::Default:
+        break;
+    }
+    return QAccessible::NoRole;
+}
+
 // Asked for every object whose interface Qt needs, for each class of it from the most derived
-// up; the control nearest to a widget decides whether the widget is one of its own.
+// up; the control nearest to a widget decides whether the widget is one of its own: its class
+// through its maker, or else its role, which gives its own widget an interface that follows
+// its hooks.
 QAccessibleInterface* ControlInterfaceFactory(const QString&, QObject* Object) {
     if (!Object || !Object->isWidgetType())
         return nullptr;
     auto* Widget = static_cast<QWidget*>(Object);
     TControl* Control = ControlOf(Widget);
-    return Control ? Control->CreateAccessible(Widget) : nullptr;
-}
-
-QHash<const TControl*, const TControl*>& LabelTable() {
-    // Never destroyed: controls may still go after the program's static objects.
-    static auto* Table = new QHash<const TControl*, const TControl*>;
-    return *Table;
+    if (!Control)
+        return nullptr;
+    if (const AccessibleMaker Make = MakerTable().value(Control))
+        if (QAccessibleInterface* Made = Make(*Control, Widget))
+            return Made;
+    if (Widget == Hooks().Widget(*Control) && Hooks().Role(*Control) != TAccessibleRole::Default)
+        return new ControlAccessible(Widget, QtRole(Hooks().Role(*Control)));
+    return nullptr;
 }
 
 } // namespace
 
-void InstallAccessibleFactory() {
-    static bool Installed = false;
-    if (Installed)
+void InstallAccessibleFactory(const AccessibleHooks& Hooks) {
+    if (InstalledHooks)
         return;
-    Installed = true;
+    InstalledHooks = &Hooks;
     // Qt asks the factory installed last first, so this one comes before Qt's own.
     QAccessible::installFactory(&ControlInterfaceFactory);
+}
+
+void SetAccessibleMaker(const TControl& Control, AccessibleMaker Make) {
+    MakerTable().insert(&Control, Make);
 }
 
 QString MnemonicFree(const QString& Caption) {
@@ -53,7 +88,7 @@ QString MnemonicFree(const String& Caption) {
 }
 
 QWidget* AccessibleWidgetOf(const TControl& Control) {
-    QWidget* Widget = Control.Widget();
+    QWidget* Widget = Hooks().Widget(Control);
     return Widget->focusProxy() ? Widget->focusProxy() : Widget;
 }
 
@@ -120,7 +155,8 @@ const TControl* AccessibleLabelOf(const TControl* Target) {
     return LabelTable().value(Target);
 }
 
-void ForgetAccessibleLabels(const TControl* Control) {
+void ForgetAccessible(const TControl* Control) {
+    MakerTable().remove(Control);
     QHash<const TControl*, const TControl*>& Table = LabelTable();
     Table.remove(Control);
     Table.removeIf([Control](const auto& Entry) { return Entry.value() == Control; });
@@ -139,10 +175,18 @@ bool ControlAccessible::isValid() const {
     return QAccessibleWidget::isValid() && Control();
 }
 
+QAccessible::Role ControlAccessible::role() const {
+    const TControl* Owner = Control();
+    const TAccessibleRole Role = Owner ? Hooks().Role(*Owner) : TAccessibleRole::Default;
+    return Role != TAccessibleRole::Default ? QtRole(Role) : QAccessibleWidget::role();
+}
+
 QString ControlAccessible::text(QAccessible::Text Type) const {
     if (Type != QAccessible::Name || !isValid())
         return QAccessibleWidget::text(Type);
-    QString Name = OwnName();
+    QString Name = QString::fromStdString(Hooks().Name(*Control()));
+    if (Name.isEmpty())
+        Name = OwnName();
     if (Name.isEmpty())
         if (QAccessibleInterface* Label = AccessibleOf(AccessibleLabelOf(Control())))
             Name = Label->text(QAccessible::Name);
@@ -158,9 +202,32 @@ ControlAccessible::relations(QAccessible::Relation Match) const {
     return Relations;
 }
 
-QString CaptionedAccessible::OwnName() const {
+int ControlAccessible::childCount() const {
+    if (!isValid())
+        return 0;
+    const int Count = Hooks().ChildCount(*Control());
+    return Count < 0 ? QAccessibleWidget::childCount() : Count;
+}
+
+QAccessibleInterface* ControlAccessible::child(int Index) const {
+    if (!isValid())
+        return nullptr;
     const TControl* Owner = Control();
-    return Owner ? QString::fromStdString(Owner->Caption()).trimmed() : QString();
+    const int Count = Hooks().ChildCount(*Owner);
+    if (Count < 0)
+        return QAccessibleWidget::child(Index);
+    return Index >= 0 && Index < Count ? AccessibleOf(Hooks().Child(*Owner, Index)) : nullptr;
+}
+
+int ControlAccessible::indexOfChild(const QAccessibleInterface* Child) const {
+    if (!isValid())
+        return -1;
+    if (Hooks().ChildCount(*Control()) < 0)
+        return QAccessibleWidget::indexOfChild(Child);
+    for (int K = 0; K < childCount(); ++K)
+        if (child(K) == Child)
+            return K;
+    return -1;
 }
 
 } // namespace rizeriveva::detail

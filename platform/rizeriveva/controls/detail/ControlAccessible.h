@@ -1,8 +1,11 @@
 #pragma once
 
-// How assistive tools see the controls that the layer paints itself, and which label names
-// which control. Layer-internal.
+// How assistive tools see the controls that the layer describes itself, and which label names
+// which control. Below the control class: a control is an address here, and what the bridge
+// asks of it (its widget, its accessibility hooks) the class answers through AccessibleHooks,
+// which it installs with the factory. Layer-internal.
 
+#include <rizeriveva/controls/AccessibleRole.h>
 #include <rizeriveva/core/Classes.h>
 
 #include <QAccessible>
@@ -19,8 +22,33 @@ class TControl;
 
 namespace detail {
 
-// Makes Qt ask a control for the interface of its widgets; once, later calls do nothing.
-void InstallAccessibleFactory();
+// What the bridge asks of a control: its widget and the answers of TControl's accessibility
+// hooks, which only the control class may call.
+class AccessibleHooks {
+public:
+    virtual QWidget* Widget(const TControl& Control) const = 0;
+    virtual TAccessibleRole Role(const TControl& Control) const = 0;
+    virtual String Name(const TControl& Control) const = 0;
+    // -1: the children of the control's widget, as Qt finds them.
+    virtual int ChildCount(const TControl& Control) const = 0;
+    virtual TControl* Child(const TControl& Control, int Index) const = 0;
+
+protected:
+    ~AccessibleHooks() = default;
+};
+
+// Makes Qt ask the controls for the interfaces of their widgets, Hooks answering for them; the
+// first call installs, later ones do nothing.
+void InstallAccessibleFactory(const AccessibleHooks& Hooks);
+
+// What a class of control gives Target, its own widget or one inside it; null leaves Target
+// to Qt, or to the interface that the control's own role asks for.
+using AccessibleMaker = QAccessibleInterface* (*)(TControl& Control, QWidget* Target);
+// Control's widgets get their interfaces from Make: each class that describes its controls
+// sets its maker as its constructor begins, after (and instead of) its base class's.
+void SetAccessibleMaker(const TControl& Control, AccessibleMaker Make);
+// Drops Control from the bridge's tables: its maker, and the labels it gives or has.
+void ForgetAccessible(const TControl* Control);
 
 // The caption as read aloud: an ampersand marks the next character, two stand for one.
 QString MnemonicFree(const QString& Caption);
@@ -47,20 +75,24 @@ void SetAnnouncementObserver(AnnouncementObserver Value);
 void SetAccessibleLabel(const TControl* Target, const TControl* Label);
 void ClearAccessibleLabel(const TControl* Target, const TControl* Label);
 const TControl* AccessibleLabelOf(const TControl* Target);
-// Drops Control from the label table, as label or as target.
-void ForgetAccessibleLabels(const TControl* Control);
 
 // The interface of a control's widget. The control is looked up on every call, so an interface
 // that Qt keeps a moment longer than its control reports itself invalid instead of reaching it.
-// Its name is its own text or else that of the label that names its control.
+// The control's hooks come first: its role, its name, the children it lists. Without them its
+// role is the one it was made with, its name its own text or else that of the label that names
+// its control, and its children those of its widget.
 class ControlAccessible : public QAccessibleWidget {
 public:
     ControlAccessible(QWidget* Widget, QAccessible::Role Role);
 
     bool isValid() const override;
+    QAccessible::Role role() const override;
     QString text(QAccessible::Text Type) const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation Match = QAccessible::AllRelations) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int Index) const override;
+    int indexOfChild(const QAccessibleInterface* Child) const override;
 
 protected:
     // Null once the control has gone (or is going past the class that made this interface).
@@ -68,15 +100,6 @@ protected:
     TControl* Control() const;
     // The name the control gives itself; empty lets its label name it.
     virtual QString OwnName() const { return {}; }
-};
-
-// A control named by its caption, such as a panel or a status bar.
-class CaptionedAccessible : public ControlAccessible {
-public:
-    using ControlAccessible::ControlAccessible;
-
-protected:
-    QString OwnName() const override;
 };
 
 } // namespace detail

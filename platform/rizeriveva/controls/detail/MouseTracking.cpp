@@ -1,6 +1,7 @@
+// Below the control class: a control hears of the mouse through the notices the class installed.
+
 #include <rizeriveva/controls/detail/MouseTracking.h>
 
-#include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/detail/ApplicationWide.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
@@ -27,7 +28,9 @@ QWidget* WidgetAt(QWidget* Window, QPoint GlobalPos) {
 
 } // namespace
 
-void MouseTracking::Install() {
+void MouseTracking::Install(MouseNotice Entered, MouseNotice Left) {
+    FEntered = Entered;
+    FLeft = Left;
     ApplicationWide<MouseTracking>::Get();
 }
 
@@ -82,10 +85,10 @@ void MouseTracking::MouseNowOver(TControl* Target) {
     TControl* Left = FMouseControl;
     FMouseControl = Target;
     if (Left)
-        Left->CMMouseLeave(Left);
+        FLeft(*Left);
     // A leave handler may have destroyed the target; ControlGone clears it then.
     if (Target && FMouseControl == Target)
-        Target->CMMouseEnter(Target);
+        FEntered(*Target);
 }
 
 void MouseTracking::MouseSeenAt(QObject* Receiver, QPoint GlobalPos) {

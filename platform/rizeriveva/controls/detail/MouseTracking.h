@@ -1,7 +1,8 @@
 #pragma once
 
 // Which control the mouse is over, and which one holds it while a press is in progress: the
-// source of the controls' mouse-enter and mouse-leave notifications. Layer-internal.
+// source of the controls' mouse-enter and mouse-leave notifications. Below the control class,
+// which installs how a control hears of them. Layer-internal.
 
 #include <QObject>
 #include <QPoint>
@@ -17,9 +18,12 @@ namespace detail {
 
 class MouseTracking : public QObject {
 public:
-    // Starts watching the program's mouse events; needs the windowing system's application.
-    // Idempotent.
-    static void Install();
+    // Tells Control that the mouse entered or left it.
+    using MouseNotice = void (*)(TControl& Control);
+
+    // Starts watching the program's mouse events, to tell the controls through Entered and
+    // Left; needs the windowing system's application. Idempotent.
+    static void Install(MouseNotice Entered, MouseNotice Left);
     void Start();
     // Forgets Control, which is being destroyed.
     static void ControlGone(TControl* Control);
@@ -40,6 +44,8 @@ private:
     // The control under the last position seen, in the window where it was seen.
     TControl* ControlUnderMouse() const;
 
+    static inline MouseNotice FEntered = nullptr;
+    static inline MouseNotice FLeft = nullptr;
     TControl* FMouseControl = nullptr;
     TControl* FCaptureControl = nullptr;
     QPoint FLastMousePos;

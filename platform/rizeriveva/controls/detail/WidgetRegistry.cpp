@@ -1,7 +1,6 @@
-#include <rizeriveva/controls/detail/WidgetRegistry.h>
+// Below the control class: controls are addresses here, never called.
 
-#include <rizeriveva/controls/Controls.h>
-#include <rizeriveva/controls/detail/MouseTracking.h>
+#include <rizeriveva/controls/detail/WidgetRegistry.h>
 
 #include <QHash>
 #include <QPointer>
@@ -19,6 +18,7 @@ namespace {
 struct Entry {
     TControl* Control = nullptr;
     QPointer<const QWidget> Alive;
+    bool Own = false; // the control's own widget
 };
 
 QHash<const QWidget*, Entry>& Registry() {
@@ -34,8 +34,12 @@ TControl* LiveControlOf(const QWidget* Widget) {
 
 } // namespace
 
+void RegisterOwnWidget(const QWidget* Widget, TControl* Control) {
+    Registry().insert(Widget, Entry{Control, Widget, true});
+}
+
 void RegisterWidget(const QWidget* Widget, TControl* Control) {
-    Registry().insert(Widget, Entry{Control, Widget});
+    Registry().insert(Widget, Entry{Control, Widget, false});
 }
 
 void UnregisterWidget(const QWidget* Widget) {
@@ -49,18 +53,14 @@ TControl* ControlOf(const QWidget* Widget) {
     return nullptr;
 }
 
-void ControlDestroyed(TControl* Control) {
-    MouseTracking::ControlGone(Control);
-}
-
 void ForEachControl(const std::function<void(TControl&)>& Action) {
     // Each control once, by its own widget (a form registers its frame and client area too),
     // from a list taken first: an action may create or destroy controls.
-    std::vector<QPointer<QWidget>> Widgets;
+    std::vector<QPointer<const QWidget>> Widgets;
     for (auto It = Registry().cbegin(); It != Registry().cend(); ++It)
-        if (It->Alive && It->Control->Widget() == It.key())
-            Widgets.emplace_back(It->Control->Widget());
-    for (const QPointer<QWidget>& Widget : Widgets)
+        if (It->Alive && It->Own)
+            Widgets.emplace_back(It.key());
+    for (const QPointer<const QWidget>& Widget : Widgets)
         if (TControl* Control = Widget ? LiveControlOf(Widget.data()) : nullptr)
             Action(*Control);
 }

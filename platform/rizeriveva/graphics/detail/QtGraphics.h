@@ -16,6 +16,11 @@ class QRect;
 
 namespace rizeriveva::detail {
 
+// The pixels of Graphic; null for a null or an empty picture.
+const QImage* ImageOf(const TGraphic* Graphic);
+// Gives Graphic a copy of Image (a null image empties it), then its OnChange runs.
+void SetImage(TGraphic& Graphic, const QImage& Image);
+
 QColor ToQColor(TColor Color);
 TColor FromQColor(const QColor& Color);
 // The default font is the application's as it is now, when the program has set one.

@@ -1,5 +1,7 @@
 #include <rizeriveva/registry/detail/LayoutRecords.h>
 
+#include <rizeriveva/graphics/detail/QtGraphics.h>
+
 #include <QCache>
 #include <QDateTime>
 #include <QFileInfo>
@@ -90,12 +92,12 @@ bool LoadLayoutPicture(TBitmap& Picture, const String& Path, const String& FileN
         ReadPictureFile(QString::fromStdString(Path), QString::fromStdString(FileName));
     if (Image.isNull())
         return false;
-    Picture.SetImage(Image);
+    detail::SetImage(Picture, Image);
     return true;
 }
 
 String PictureFileName(const TBitmap& Picture) {
-    const QImage* Image = Picture.Image();
+    const QImage* Image = detail::ImageOf(&Picture);
     return Image ? Image->text(PictureFileKey).toStdString() : String();
 }
 
