@@ -47,13 +47,6 @@ MODULE_RANKS = {
 # module, or one that takes in a unit not listed, fails at once. Take a module out once its knot
 # is gone (the check then says so); once this is empty, --strict and the plain run agree.
 ALLOWED_KNOTS = {
-    "platform/rizeriveva/controls": {
-        "Controls",
-        "detail/ApplicationLook",
-        "detail/ControlAccessible",
-        "detail/MouseTracking",
-        "detail/WidgetRegistry",
-    },
     # Found when this check came in, each a class and its helper or dialog that use each other.
     "platform/rizeriveva/graphics": {"Graphics", "detail/QtGraphics"},
     "platform/rizeriveva/buttons": {"Buttons", "detail/SpeedButtonAccessible"},
