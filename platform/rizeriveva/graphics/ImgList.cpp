@@ -1,5 +1,6 @@
 #include <rizeriveva/graphics/ImgList.h>
 
+#include <rizeriveva/core/HandlerCall.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QImage>
@@ -25,9 +26,8 @@ int TCustomImageList::Count() const {
     return static_cast<int>(FPictures->Items.size());
 }
 
-void TCustomImageList::Changed() {
-    if (OnChange)
-        OnChange(this);
+bool TCustomImageList::Changed() {
+    return CallHandler(OnChange, this);
 }
 
 void TCustomImageList::SetWidth(int Value) {
@@ -60,7 +60,8 @@ int TCustomImageList::Append(const QImage& Picture) {
     if (Sized.size() != QSize(FWidth, FHeight))
         Sized = Sized.scaled(FWidth, FHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     FPictures->Items.append(Sized);
-    Changed();
+    if (!Changed())
+        return -1; // the handler destroyed the list, and the picture with it
     return Count() - 1;
 }
 

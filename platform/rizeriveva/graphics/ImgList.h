@@ -43,7 +43,8 @@ public:
 
 private:
     struct Pictures;
-    void Changed();
+    // False when the handler destroyed the list.
+    bool Changed();
     int Append(const class QImage& Picture);
 
     int FWidth = 16;

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace rizeriveva::detail {
 
 namespace {
@@ -51,8 +53,12 @@ void MouseTracking::SetCaptureControl(TControl* Control) {
         return;
     // A press lands on the control under the mouse: whatever the moves said before, the mouse
     // is over the capturing control when the capture begins.
-    if (Control)
+    if (Control) {
+        TComponentWatch Pressed(Control);
         Self->MouseNowOver(Control);
+        if (Pressed.Gone())
+            return;
+    }
     Self->FCaptureControl = Control;
 }
 
@@ -81,11 +87,25 @@ void MouseTracking::MouseNowOver(TControl* Target) {
         return;
     TControl* Left = FMouseControl;
     FMouseControl = Target;
+    TComponentWatch Entered(Target);
     if (Left)
         Left->CMMouseLeave(Left);
-    // A leave handler may have destroyed the target; ControlGone clears it then.
-    if (Target && FMouseControl == Target)
+    // What the leave reached may have destroyed the target, or moved the mouse on to another
+    // control by a look of its own.
+    if (Target && !Entered.Gone() && FMouseControl == Target)
         Target->CMMouseEnter(Target);
+}
+
+void MouseTracking::LookAfterThisEvent() {
+    if (std::exchange(FLookPending, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FLookPending = false;
+            Guarded([this] { UpdateMouseControl(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void MouseTracking::MouseSeenAt(QObject* Receiver, QPoint GlobalPos) {
@@ -96,6 +116,9 @@ void MouseTracking::MouseSeenAt(QObject* Receiver, QPoint GlobalPos) {
 }
 
 bool MouseTracking::eventFilter(QObject* Watched, QEvent* Event) {
+    // What the notifications reach may destroy the widget that the event is for; the guard
+    // idiom's Qt-side form tells, and Qt then delivers the event no further.
+    const QPointer<QObject> Receiver = Watched;
     Guarded([&] {
         // The same events reach the window's QWindow first; the widgets' copies tell more.
         const bool ToWidget = Watched->isWidgetType();
@@ -113,8 +136,12 @@ bool MouseTracking::eventFilter(QObject* Watched, QEvent* Event) {
         case QEvent::Enter:
             if (!ToWidget)
                 break;
+            // Qt goes on to enter the widgets inside this one, and to deliver the move that
+            // brought the mouse, without looking whether they are still there: the controls
+            // hear of the mouse by that move or, when none comes (a control shown under a still
+            // mouse), once the event is over.
             MouseSeenAt(Watched, static_cast<QEnterEvent*>(Event)->globalPosition().toPoint());
-            MouseNowOver(ControlUnderMouse());
+            LookAfterThisEvent();
             break;
         case QEvent::Leave:
             // The mouse left one of the program's windows; if it went into another, that one's
@@ -126,7 +153,7 @@ bool MouseTracking::eventFilter(QObject* Watched, QEvent* Event) {
             break;
         }
     });
-    return false;
+    return !Receiver;
 }
 
 } // namespace rizeriveva::detail

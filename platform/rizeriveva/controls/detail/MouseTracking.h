@@ -39,11 +39,14 @@ private:
     void MouseSeenAt(QObject* Receiver, QPoint GlobalPos);
     // The control under the last position seen, in the window where it was seen.
     TControl* ControlUnderMouse() const;
+    // Looks again at what is under the mouse once the event being delivered is over.
+    void LookAfterThisEvent();
 
     TControl* FMouseControl = nullptr;
     TControl* FCaptureControl = nullptr;
     QPoint FLastMousePos;
     QPointer<QWidget> FLastMouseWindow;
+    bool FLookPending = false;
 };
 
 } // namespace detail
