@@ -2,6 +2,7 @@
 
 #include <rizeriveva/app/Dialogs.h>
 #include <rizeriveva/app/detail/WindowingApplication.h>
+#include <rizeriveva/core/HandlerCall.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/FormHost.h>
@@ -125,7 +126,7 @@ void TApplication::HandleException(TObject* Sender) {
 void TApplication::ReportError(TObject* Sender, std::exception_ptr Error) {
     auto Report = [&](const std::exception& E) {
         if (OnException)
-            OnException(Sender, E);
+            CallHandler(OnException, Sender, E);
         else
             ShowException(E);
     };

@@ -6,6 +6,7 @@
 #include <rizeriveva/controls/detail/ControlAccessible.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
+#include <rizeriveva/core/HandlerCall.h>
 #include <rizeriveva/core/detail/EraseLast.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
@@ -322,9 +323,7 @@ void TControl::ApplyHint() {
 }
 
 void TControl::Click() {
-    // A copy: the handler may destroy this control, and the handler with it.
-    if (const TNotifyEvent Handler = OnClick)
-        Handler(this);
+    CallHandler(OnClick, this);
 }
 
 void TControl::Invalidate() {
@@ -363,8 +362,7 @@ void TControl::CMMouseLeave(TControl* Source) {
 }
 
 void TControl::Resize() {
-    if (OnResize)
-        OnResize(this);
+    CallHandler(OnResize, this);
 }
 
 void TControl::Loaded() {
@@ -596,33 +594,37 @@ TRect TWinControl::AlignControls(TRect Rect) {
         });
     };
 
+    // A control placed anew may be resized, and its resize handler may destroy it; one that went
+    // takes no room.
+    auto Place = [](TControl* C, int ALeft, int ATop, int AWidth, int AHeight) {
+        TComponentWatch Placed(C);
+        C->SetBounds(ALeft, ATop, AWidth, AHeight);
+        return !Placed.Gone();
+    };
+
     // Each side's controls stacked inwards from its edge, in the order they stand.
     auto Tops = Aligned(alTop);
     SortFromEdge(Tops, [](TControl* C) { return static_cast<long long>(C->Top()); });
-    for (TControl* C : Tops) {
-        C->SetBounds(Rect.Left, Rect.Top, Span(Rect.Width()), C->Height());
-        Rect.Top = Plus(Rect.Top, C->Height());
-    }
+    for (TControl* C : Tops)
+        if (Place(C, Rect.Left, Rect.Top, Span(Rect.Width()), C->Height()))
+            Rect.Top = Plus(Rect.Top, C->Height());
     auto Bottoms = Aligned(alBottom);
     SortFromEdge(Bottoms,
                  [](TControl* C) { return -(static_cast<long long>(C->Top()) + C->Height()); });
-    for (TControl* C : Bottoms) {
-        C->SetBounds(Rect.Left, Minus(Rect.Bottom, C->Height()), Span(Rect.Width()), C->Height());
-        Rect.Bottom = Minus(Rect.Bottom, C->Height());
-    }
+    for (TControl* C : Bottoms)
+        if (Place(C, Rect.Left, Minus(Rect.Bottom, C->Height()), Span(Rect.Width()), C->Height()))
+            Rect.Bottom = Minus(Rect.Bottom, C->Height());
     auto Lefts = Aligned(alLeft);
     SortFromEdge(Lefts, [](TControl* C) { return static_cast<long long>(C->Left()); });
-    for (TControl* C : Lefts) {
-        C->SetBounds(Rect.Left, Rect.Top, C->Width(), Span(Rect.Height()));
-        Rect.Left = Plus(Rect.Left, C->Width());
-    }
+    for (TControl* C : Lefts)
+        if (Place(C, Rect.Left, Rect.Top, C->Width(), Span(Rect.Height())))
+            Rect.Left = Plus(Rect.Left, C->Width());
     auto Rights = Aligned(alRight);
     SortFromEdge(Rights,
                  [](TControl* C) { return -(static_cast<long long>(C->Left()) + C->Width()); });
-    for (TControl* C : Rights) {
-        C->SetBounds(Minus(Rect.Right, C->Width()), Rect.Top, C->Width(), Span(Rect.Height()));
-        Rect.Right = Minus(Rect.Right, C->Width());
-    }
+    for (TControl* C : Rights)
+        if (Place(C, Minus(Rect.Right, C->Width()), Rect.Top, C->Width(), Span(Rect.Height())))
+            Rect.Right = Minus(Rect.Right, C->Width());
     for (TControl* C : Aligned(alClient))
         C->SetBounds(Rect.Left, Rect.Top, Span(Rect.Width()), Span(Rect.Height()));
     return Rect;

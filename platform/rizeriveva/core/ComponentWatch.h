@@ -11,6 +11,11 @@
 //
 // The watch is a free notification (Classes.h), so it sees the end of any component however it
 // comes: its owner, its parent, a release or a handler deleting it.
+//
+// A handler of a std::function member goes through CallHandler (HandlerCall.h), which is this
+// idiom with the copy that a handler needs. Where what may go is a Qt object and no component (a
+// window whose event is still being delivered, a subwindow in a list taken earlier), the same
+// idiom holds a QPointer in place of the watch.
 
 #include <rizeriveva/core/Classes.h>
 
@@ -31,6 +36,8 @@ public:
     }
 
     bool Gone() const { return FWatched == nullptr; }
+    // The watched component; null once it is gone.
+    TComponent* Watched() const { return FWatched; }
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override {

@@ -1,5 +1,6 @@
 #include <rizeriveva/forms/Forms.h>
 
+#include <rizeriveva/core/HandlerCall.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
@@ -132,8 +133,8 @@ TCustomForm* TCustomForm::MDIChildren(int Index) const {
 }
 
 void TCustomForm::AfterConstruction() {
-    if (OnCreate)
-        OnCreate(this);
+    if (!CallHandler(OnCreate, this))
+        return;
     FConstructed = true;
     const bool Held = std::exchange(FActivatePending, false);
     const unsigned Before = FActivations;
@@ -205,9 +206,11 @@ void TCustomForm::WindowGeometryChanged() {
     const TRect M = NonClientMargins();
     const QSize Client = FWindow->ClientSize();
     FSyncingGeometry = true;
+    TComponentWatch Self(this); // the new size reaches OnResize
     SetBounds(Window->x(), Window->y(), Client.width() + M.Left + M.Right,
               Client.height() + M.Top + M.Bottom);
-    FSyncingGeometry = false;
+    if (!Self.Gone())
+        FSyncingGeometry = false;
 }
 
 TRect TCustomForm::AlignControls(TRect Rect) {
@@ -269,16 +272,22 @@ void TCustomForm::Close() {
     if (FClosing)
         return;
     FClosing = true;
+    // Any of the calls out below may destroy the form: from then on nothing of it is touched.
+    TComponentWatch Self(this);
     struct Reset {
         bool& Flag;
-        ~Reset() { Flag = false; }
-    } ResetClosing{FClosing};
+        const TComponentWatch& Self;
+        ~Reset() {
+            if (!Self.Gone())
+                Flag = false;
+        }
+    } ResetClosing{FClosing, Self};
 
-    if (!CloseQuery())
+    if (!CloseQuery() || Self.Gone())
         return;
     TCloseAction Action = FWindow->DefaultCloseAction(FBorderIcons);
-    if (OnClose)
-        OnClose(this, Action);
+    if (!CallHandler(OnClose, this, Action))
+        return;
     if (Action == caNone)
         return;
     if (detail::FormHost* Host = detail::CurrentFormHost(); Host && Host->MainForm() == this)
@@ -292,12 +301,21 @@ void TCustomForm::Close() {
 }
 
 bool TCustomForm::CloseQuery() {
+    // A child's handler may destroy other children, or this form: each is watched.
+    std::vector<std::unique_ptr<TComponentWatch>> Children;
     for (TCustomForm* Child : MDIChildList())
-        if (!Child->CloseQuery())
+        Children.push_back(std::make_unique<TComponentWatch>(Child));
+    TComponentWatch Self(this);
+    for (const std::unique_ptr<TComponentWatch>& Child : Children) {
+        if (Child->Gone())
+            continue;
+        if (!static_cast<TCustomForm*>(Child->Watched())->CloseQuery())
             return false;
+        if (Self.Gone())
+            return false;
+    }
     bool CanClose = true;
-    if (OnCloseQuery)
-        OnCloseQuery(this, CanClose);
+    CallHandler(OnCloseQuery, this, CanClose);
     return CanClose;
 }
 
@@ -327,8 +345,7 @@ void TCustomForm::Activate() {
         return;
     }
     ++FActivations;
-    if (OnActivate)
-        OnActivate(this);
+    CallHandler(OnActivate, this);
 }
 
 void TCustomForm::Deactivate() {
@@ -338,8 +355,7 @@ void TCustomForm::Deactivate() {
         FActivatePending = false;
         return;
     }
-    if (OnDeactivate)
-        OnDeactivate(this);
+    CallHandler(OnDeactivate, this);
 }
 
 TCustomForm* TCustomForm::ActiveMDIChild() const {

@@ -1,5 +1,6 @@
 #include <rizeriveva/graphics/Graphics.h>
 
+#include <rizeriveva/core/HandlerCall.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
@@ -242,8 +243,7 @@ TColor ColorToRGB(TColor Color) {
 TFont::TFont() = default;
 
 void TFont::Changed() {
-    if (OnChange)
-        OnChange(this);
+    CallHandler(OnChange, this);
 }
 
 bool TFont::IsDefault() const {
@@ -325,8 +325,7 @@ int TGraphic::Height() const {
 }
 
 void TGraphic::Changed() {
-    if (OnChange)
-        OnChange(this);
+    CallHandler(OnChange, this);
 }
 
 const QImage* detail::ImageOf(const TGraphic* Graphic) {

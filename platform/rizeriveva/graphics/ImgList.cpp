@@ -1,5 +1,6 @@
 #include <rizeriveva/graphics/ImgList.h>
 
+#include <rizeriveva/core/HandlerCall.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QImage>
@@ -36,9 +37,8 @@ int TCustomImageList::Count() const {
     return static_cast<int>(FPictures->Items.size());
 }
 
-void TCustomImageList::Changed() {
-    if (OnChange)
-        OnChange(this);
+bool TCustomImageList::Changed() {
+    return CallHandler(OnChange, this);
 }
 
 void TCustomImageList::SetWidth(int Value) {
@@ -67,7 +67,8 @@ void TCustomImageList::Clear() {
 int TCustomImageList::Added(bool Appended) {
     if (!Appended)
         return -1;
-    Changed();
+    if (!Changed())
+        return -1; // the handler destroyed the list, and the picture with it
     return Count() - 1;
 }
 

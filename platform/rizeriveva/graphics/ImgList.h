@@ -43,7 +43,8 @@ public:
 
 private:
     struct Pictures;
-    void Changed();
+    // False when the handler destroyed the list.
+    bool Changed();
     // The index of the picture that Pictures::Append added last, or -1 when it added none.
     int Added(bool Appended);
 

@@ -2,6 +2,7 @@
 
 #include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/ComponentWatch.h>
+#include <rizeriveva/core/HandlerCall.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
@@ -89,11 +90,8 @@ TSpinEdit::~TSpinEdit() {
 }
 
 void TSpinEdit::Change() {
-    if (IsLoading() || IsDestroying() || !OnChange)
-        return;
-    // Through a copy: the handler may destroy this control, and OnChange with it.
-    const TNotifyEvent Handler = OnChange;
-    Handler(this);
+    if (!IsLoading() && !IsDestroying())
+        CallHandler(OnChange, this);
 }
 
 void TSpinEdit::ApplyRange() {

@@ -2,6 +2,7 @@
 
 #include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/WidgetNursery.h>
+#include <rizeriveva/core/HandlerCall.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/TextLines.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
@@ -102,14 +103,14 @@ QPlainTextEdit& EditorOf(const TMemo& Memo) {
 // --- TStrings --------------------------------------------------------------------------------
 
 void TStrings::Changed() {
-    if (OnChange)
-        OnChange(this);
+    CallHandler(OnChange, this);
 }
 
 int TStrings::Add(const String& S) {
     FStrings.push_back(S);
-    Changed();
-    return Count() - 1;
+    const int Index = Count() - 1;
+    Changed(); // last: the handler may destroy this list, which cannot be watched
+    return Index;
 }
 
 void TStrings::Clear() {

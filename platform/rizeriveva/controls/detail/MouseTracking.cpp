@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace rizeriveva::detail {
 
 namespace {
@@ -46,6 +48,8 @@ void MouseTracking::ControlGone(TControl* Control) {
         Self->FMouseControl = nullptr;
     if (Self->FCaptureControl == Control)
         Self->FCaptureControl = nullptr;
+    if (Self->FCapturing == Control)
+        Self->FCapturing = nullptr;
 }
 
 void MouseTracking::SetCaptureControl(TControl* Control) {
@@ -54,8 +58,13 @@ void MouseTracking::SetCaptureControl(TControl* Control) {
         return;
     // A press lands on the control under the mouse: whatever the moves said before, the mouse
     // is over the capturing control when the capture begins.
-    if (Control)
+    if (Control) {
+        // The notices may destroy the control: ControlGone then clears FCapturing.
+        Self->FCapturing = Control;
         Self->MouseNowOver(Control);
+        if (std::exchange(Self->FCapturing, nullptr) != Control)
+            return;
+    }
     Self->FCaptureControl = Control;
 }
 
@@ -91,6 +100,18 @@ void MouseTracking::MouseNowOver(TControl* Target) {
         FEntered(*Target);
 }
 
+void MouseTracking::LookAfterThisEvent() {
+    if (std::exchange(FLookPending, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FLookPending = false;
+            Guarded([this] { UpdateMouseControl(); });
+        },
+        Qt::QueuedConnection);
+}
+
 void MouseTracking::MouseSeenAt(QObject* Receiver, QPoint GlobalPos) {
     FLastMousePos = GlobalPos;
     // Mouse events and enters reach the widget under the mouse or, during a press, the
@@ -99,6 +120,9 @@ void MouseTracking::MouseSeenAt(QObject* Receiver, QPoint GlobalPos) {
 }
 
 bool MouseTracking::eventFilter(QObject* Watched, QEvent* Event) {
+    // What the notifications reach may destroy the widget that the event is for; the guard
+    // idiom's Qt-side form tells, and Qt then delivers the event no further.
+    const QPointer<QObject> Receiver = Watched;
     Guarded([&] {
         // The same events reach the window's QWindow first; the widgets' copies tell more.
         const bool ToWidget = Watched->isWidgetType();
@@ -116,8 +140,12 @@ bool MouseTracking::eventFilter(QObject* Watched, QEvent* Event) {
         case QEvent::Enter:
             if (!ToWidget)
                 break;
+            // Qt goes on to enter the widgets inside this one, and to deliver the move that
+            // brought the mouse, without looking whether they are still there: the controls
+            // hear of the mouse by that move or, when none comes (a control shown under a still
+            // mouse), once the event is over.
             MouseSeenAt(Watched, static_cast<QEnterEvent*>(Event)->globalPosition().toPoint());
-            MouseNowOver(ControlUnderMouse());
+            LookAfterThisEvent();
             break;
         case QEvent::Leave:
             // The mouse left one of the program's windows; if it went into another, that one's
@@ -129,7 +157,7 @@ bool MouseTracking::eventFilter(QObject* Watched, QEvent* Event) {
             break;
         }
     });
-    return false;
+    return !Receiver;
 }
 
 } // namespace rizeriveva::detail

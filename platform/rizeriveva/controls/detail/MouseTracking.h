@@ -43,13 +43,17 @@ private:
     void MouseSeenAt(QObject* Receiver, QPoint GlobalPos);
     // The control under the last position seen, in the window where it was seen.
     TControl* ControlUnderMouse() const;
+    // Looks again at what is under the mouse once the event being delivered is over.
+    void LookAfterThisEvent();
 
     static inline MouseNotice FEntered = nullptr;
     static inline MouseNotice FLeft = nullptr;
     TControl* FMouseControl = nullptr;
     TControl* FCaptureControl = nullptr;
+    TControl* FCapturing = nullptr; // about to capture, while its enter notice runs
     QPoint FLastMousePos;
     QPointer<QWidget> FLastMouseWindow;
+    bool FLookPending = false;
 };
 
 } // namespace detail

@@ -2,6 +2,7 @@
 
 #include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
+#include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/core/detail/ApplicationWide.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/forms/detail/FormWindow.h>
@@ -92,9 +93,11 @@ void FormActivation::SetFocusedForm(TControl* Form) {
         return;
     TControl* Previous = FFocusedForm;
     FFocusedForm = Form;
+    // The deactivation's handler may destroy Form, or move the focus on to yet another form.
+    const TComponentWatch Next(Form);
     if (FormWindowClient* Client = ClientOf(Previous))
         Client->Deactivated();
-    if (Form && FFocusedForm == Form)
+    if (Form && !Next.Gone() && FFocusedForm == Form)
         if (FormWindowClient* Client = ClientOf(Form))
             Client->Activated();
 }

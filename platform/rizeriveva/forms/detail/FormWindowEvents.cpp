@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace rizeriveva::detail {
@@ -23,8 +24,11 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         bool Handled = false;
-        Guarded([&] { Handled = Handle(static_cast<QWidget*>(Watched), Event); });
-        return Handled;
+        // A handler that the event reaches may destroy the window, and this filter with it:
+        // then Qt must not deliver the event any further.
+        const QPointer<QWidget> Window = static_cast<QWidget*>(Watched);
+        Guarded([&] { Handled = Handle(Window, Event); });
+        return Handled || !Window;
     }
 
 private:

@@ -1,6 +1,8 @@
 #include <rizeriveva/forms/detail/MDIChildFrame.h>
 
+#include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
+#include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/FormWindowEvents.h>
 #include <rizeriveva/forms/detail/MDIClientArea.h>
@@ -114,7 +116,11 @@ void MDIChildFrame::Show() {
 
 void MDIChildFrame::BringToFront() {
     FWindow->raise();
+    // The activation reaches the form's OnActivate, which may destroy the form and this frame.
+    const TComponentWatch Child(&FChild);
     FParentArea->Area()->setActiveSubWindow(FWindow);
+    if (Child.Gone())
+        return;
     // Qt leaves the focus where it is when the child already was the current one, say in a
     // control of the main form; bringing the child forward activates it all the same.
     const QWidget* Focus = QApplication::focusWidget();
@@ -131,11 +137,14 @@ void MDIChildFrame::HandOverActivation() {
     const QList<QMdiSubWindow*> History = Area->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (auto It = History.crbegin(); It != History.crend(); ++It)
         if (*It != FWindow && (*It)->isVisible()) {
-            Area->setActiveSubWindow(*It);
+            // Its activation runs handlers, which may destroy it.
+            const QPointer<QMdiSubWindow> Next = *It;
+            Area->setActiveSubWindow(Next);
             // Qt does not always move the focus along (it stays, say, in a control of the main
             // form that the user went to while the close was under way); the child that takes
             // over is the active form all the same.
-            FormActivation::MDIChildTookOver(FormOf(*It));
+            if (Next)
+                FormActivation::MDIChildTookOver(FormOf(Next));
             return;
         }
 }
