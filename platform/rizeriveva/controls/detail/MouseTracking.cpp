@@ -120,6 +120,16 @@ void MouseTracking::MouseSeenAt(QObject* Receiver, QPoint GlobalPos) {
 }
 
 bool MouseTracking::eventFilter(QObject* Watched, QEvent* Event) {
+    // The filter sees every event of the program: those it does not follow cost nothing more.
+    switch (Event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Enter:
+    case QEvent::Leave:
+        break;
+    default:
+        return false;
+    }
     // What the notifications reach may destroy the widget that the event is for; the guard
     // idiom's Qt-side form tells, and Qt then delivers the event no further.
     const QPointer<QObject> Receiver = Watched;
