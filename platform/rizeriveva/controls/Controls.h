@@ -20,9 +20,7 @@ class TControl;
 class TWinControl;
 
 namespace detail {
-// The layer's door to the widgets (detail/ControlWidget.h).
-QWidget* WidgetOf(const TControl* Control);
-QWidget* ClientWidgetOf(const TWinControl* Control);
+class ControlAccess; // the layer's door to the widgets (detail/ControlWidget.h)
 } // namespace detail
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
@@ -168,7 +166,7 @@ protected:
 
 private:
     friend class TWinControl;
-    friend QWidget* detail::WidgetOf(const TControl* Control);
+    friend class detail::ControlAccess;
     // Installs in the helpers below this class what they call on a control; once.
     static void InstallHelpers();
     struct TAccessibleAnswers; // the hooks' answers, for the accessibility bridge
@@ -284,7 +282,7 @@ protected:
 
 private:
     friend class TControl;
-    friend QWidget* detail::ClientWidgetOf(const TWinControl* Control);
+    friend class detail::ControlAccess;
     void InsertControl(TControl* AControl);
     // Notifies every child control that a speed button in GroupIndex went down.
     void NotifyButtonPressed(int GroupIndex, TControl* Sender);

@@ -6,11 +6,11 @@
 
 namespace rizeriveva::detail {
 
-QWidget* WidgetOf(const TControl* Control) {
+QWidget* ControlAccess::Widget(const TControl* Control) {
     return Control ? Control->Widget() : nullptr;
 }
 
-QWidget* ClientWidgetOf(const TWinControl* Control) {
+QWidget* ControlAccess::ClientWidget(const TWinControl* Control) {
     return Control ? Control->ClientWidget() : nullptr;
 }
 
