@@ -9,6 +9,8 @@ packages=(
     xvfb xauth x11-utils xdotool libxcb1-dev qt6-qpa-plugins fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
+    # the clients that users bring, which judge the program in the whole-life tests
+    orca openbox weston qt6-wayland
 )
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang-14 libclang-rt-14-dev)
