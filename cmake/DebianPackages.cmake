@@ -23,6 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME rizeriveva-demo)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION x11)
+# The program is stripped; its debug information goes into a package of its own
+# (rizeriveva-demo-dbgsym), found by the program's build id.
+set(CPACK_DEBIAN_DEMO_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_DEMO_DESCRIPTION "Demonstration of the RIZErivEva task bar
 An MDI program whose child windows each get a button on a task bar along the
 bottom of its main window.")

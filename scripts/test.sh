@@ -7,6 +7,11 @@ bash scripts/setup.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+# Qt's per-user run-time folder, which a session provides and a CI machine may lack.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$PWD/build/runtime
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
+fi
 
 echo "== normal build"
 bash scripts/build.sh build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,9 +1,8 @@
 // Draws the program's icon at the sizes a desktop theme asks for, from the one piece of pixel
-// art that the program carries:
+// art that the program carries, exactly as the program gives it to the window system:
 //   icon_sizes SOURCE OUTPUT_DIR SIZE...    writes OUTPUT_DIR/SIZE.png for each SIZE
-// Larger sizes repeat the art's pixels (nearest neighbour), which keeps its edges sharp;
-// smaller ones are scaled smoothly, which keeps the one-pixel frame lines that dropping
-// pixels would lose.
+#include <rizeriveva/graphics/detail/ThemeIcon.h>
+
 #include <QImage>
 #include <QString>
 
@@ -14,8 +13,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s SOURCE OUTPUT_DIR SIZE...\n", argv[0]);
         return 2;
     }
-    const QImage Art =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+    const QImage Art(QString::fromLocal8Bit(argv[1]));
     if (Art.isNull() || Art.width() != Art.height()) {
         std::fprintf(stderr, "%s: not a square picture\n", argv[1]);
         return 1;
@@ -28,11 +26,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "not a size: %s\n", argv[I]);
             return 2;
         }
-        const bool Sharp = Size >= Art.width();
-        const QImage Scaled = Art.scaled(Size, Size, Qt::IgnoreAspectRatio,
-                                         Sharp ? Qt::FastTransformation : Qt::SmoothTransformation);
         const QString Path = QStringLiteral("%1/%2.png").arg(OutputDir).arg(Size);
-        if (!Scaled.save(Path, "PNG")) {
+        if (!rizeriveva::detail::IconAtSize(Art, Size).save(Path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(Path));
             return 1;
         }

@@ -49,16 +49,19 @@ done
 demo_files=$(dpkg-deb -c "$demo_deb" | awk '{print $NF}')
 dev_files=$(dpkg-deb -c "$dev_deb" | awk '{print $NF}')
 
-echo "== the program where the desktop looks for it"
-[ -x "$root/usr/bin/demo_app" ] || fail "no usr/bin/demo_app"
+echo "== the program where the desktop looks for it, under the package's own name"
+program=rizeriveva-demo
+[ -x "$root/usr/bin/$program" ] || fail "no usr/bin/$program"
+programs=$(grep -E '^\./usr/bin/.' <<<"$demo_files" || true)
+[ "$programs" = "./usr/bin/$program" ] || fail "the package installs other programs than $program: $programs"
 entries=("$root"/usr/share/applications/*.desktop)
 ((${#entries[@]} == 1)) || fail "not one desktop entry in usr/share/applications: ${entries[*]:-none}"
 entry=${entries[0]}
 id=$(basename "$entry" .desktop)
-[ "$(sed -n 's/^Exec=//p' "$entry" | cut -d' ' -f1)" = demo_app ] || fail "$id.desktop does not start demo_app"
+[ "$(sed -n 's/^Exec=//p' "$entry" | cut -d' ' -f1)" = "$program" ] || fail "$id.desktop does not start $program"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ "$icon" = "$id" ] || fail "$id.desktop names the icon '$icon', not its own name"
-for size in 16 22 32 48 128 256; do
+for size in 16 22 24 32 48 64 96 128 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
     [ -f "$png" ] || fail "no icon ${size}x${size}/apps/$icon.png"
     actual=$(png_size "$png") || fail "${size}x${size}/apps/$icon.png is not a PNG file"
@@ -68,6 +71,17 @@ metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no usr/share/metainfo/$id.metainfo.xml"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the AppStream description does not launch $id.desktop"
+grep -q "<binary>$program</binary>" "$metainfo" || fail "the AppStream description does not provide $program"
+
+echo "== the program stripped, its debug information in a package of its own"
+debug_sections=$(readelf -S --wide "$root/usr/bin/$program" | grep -oE '\.(debug_[a-z_]+|symtab)' | sort -u || true)
+[ -z "$debug_sections" ] || fail "usr/bin/$program is not stripped: $(echo $debug_sections)"
+dbgsym_debs=("$work_dir"/packages/rizeriveva-demo-dbgsym_*.*deb)
+((${#dbgsym_debs[@]} == 1)) || fail "not one debug package of the demonstration: ${dbgsym_debs[*]:-none}"
+build_id=$(readelf -n "$root/usr/bin/$program" | sed -n 's/.*Build ID: //p')
+[ -n "$build_id" ] || fail "usr/bin/$program has no build id"
+dpkg-deb -c "${dbgsym_debs[0]}" | grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ||
+    fail "the debug package holds nothing for build id $build_id"
 depends=$(dpkg-deb -f "$demo_deb" Depends)
 grep -q libqt6widgets6 <<<"$depends" || fail "the demonstration package does not depend on Qt's widgets: '$depends'"
 

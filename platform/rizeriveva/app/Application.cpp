@@ -7,6 +7,7 @@
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/FormHost.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
+#include <rizeriveva/graphics/detail/ThemeIcon.h>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -65,8 +66,9 @@ void TApplication::Initialize() {
     detail::FormActivation::Install();
     if (FIcon->Empty() && QFile::exists(QStringLiteral(":/MAINICON")))
         detail::SetImage(*FIcon, QImage(QStringLiteral(":/MAINICON")));
+    // The icon stays the one picture; the window system gets it at every size of the theme.
     if (!FIcon->Empty() && QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*detail::ImageOf(FIcon.get()))));
+        QApplication::setWindowIcon(detail::ThemeIcon(*detail::ImageOf(FIcon.get())));
 }
 
 String TApplication::Title() const {

@@ -11,6 +11,7 @@
 #include <rizeriveva/forms/detail/MDIClientArea.h>
 #include <rizeriveva/forms/detail/TopLevelWindow.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
+#include <rizeriveva/graphics/detail/ThemeIcon.h>
 
 #include <QIcon>
 #include <QMdiArea>
@@ -396,9 +397,15 @@ void TCustomForm::TextChanged() {
 }
 
 void TCustomForm::ApplyIcon() {
+    // The program's icon goes to the window system at every theme size; a form's own icon is
+    // a picture of one size, shown as it is.
     const detail::FormHost* Host = detail::CurrentFormHost();
-    const TIcon* Shown = FIcon->Empty() && Host ? Host->DefaultIcon() : FIcon.get();
-    const QImage* Image = detail::ImageOf(Shown);
+    if (FIcon->Empty()) {
+        const QImage* Image = Host ? detail::ImageOf(Host->DefaultIcon()) : nullptr;
+        FWindow->SetIcon(Image ? detail::ThemeIcon(*Image) : QIcon());
+        return;
+    }
+    const QImage* Image = detail::ImageOf(FIcon.get());
     FWindow->SetIcon(Image ? detail::SharedIcon(*Image) : QIcon());
 }
 
