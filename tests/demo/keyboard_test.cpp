@@ -204,6 +204,22 @@ TEST_F(KeyboardWithChildren, TabInTheToolPanelNeverEntersAChild) {
     EXPECT_EQ(PressedWindows(), std::vector<TCustomForm*>({Children[2]}));
 }
 
+// A click on a speed button leaves the focus to what the click does, never on the button.
+TEST_F(Keyboard, AClickGivesASpeedButtonNoFocus) {
+    DemoMain->HotGlyphsChk->SetFocus();
+    ASSERT_TRUE(WaitFor([] { return DemoMain->HotGlyphsChk->Focused(); }));
+    MouseClick(DemoMain->NewChildABtn);
+    ASSERT_EQ(DemoMain->MDIChildCount(), 1);
+    auto* A = static_cast<TDemoChild*>(DemoMain->MDIChildren(0));
+    EXPECT_TRUE(WaitFor([&] { return A->Memo1->Focused(); }));
+    DemoMain->HotGlyphsChk->SetFocus();
+    ASSERT_TRUE(WaitFor([] { return DemoMain->HotGlyphsChk->Focused(); }));
+    MouseClick(ButtonOf(A));
+    EXPECT_TRUE(WaitFor([&] { return A->Memo1->Focused(); }));
+    for (TSpeedButton* Button : {DemoMain->NewChildABtn, static_cast<TSpeedButton*>(ButtonOf(A))})
+        EXPECT_EQ(detail::WidgetOf(Button)->focusPolicy(), Qt::NoFocus);
+}
+
 // With no child open there is no other pane: F6 stays in the tool panel.
 TEST_F(Keyboard, F6WithNoChildStaysInTheToolPanel) {
     DemoMain->HotGlyphsChk->SetFocus();
