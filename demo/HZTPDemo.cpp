@@ -12,6 +12,12 @@ namespace demo {
 TDemoMain* DemoMain = nullptr;
 
 TDemoMain::TDemoMain(TComponent* AOwner) : TForm(AOwner, TLayoutLoader("TDEMOMAIN")) {
+    // The New Child buttons take no focus: Ctrl+Shift and the kind's letter reach them, keys
+    // that no text field of the program takes for itself.
+    NewChildABtn->SetShortCut(ShortCut('A', ssCtrl | ssShift));
+    NewChildBBtn->SetShortCut(ShortCut('B', ssCtrl | ssShift));
+    NewChildCBtn->SetShortCut(ShortCut('C', ssCtrl | ssShift));
+    NewChildDBtn->SetShortCut(ShortCut('D', ssCtrl | ssShift));
 }
 
 void TDemoMain::ButtonWidthSpeChange(TObject* Sender) {

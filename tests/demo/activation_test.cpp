@@ -80,15 +80,15 @@ void FocusToolPanel(TControl* Control, TDemoChild* WasActive) {
 const ActivationCase kActivationCases[] = {
     {"ClickIntoAnotherChildsText", [](auto* A, auto*, auto*) { ClickInto(A); }, 0},
     {"PressOnAnotherChildsTitleBar", [](auto*, auto* B, auto*) { PressOnTitleBar(B); }, 1},
-    {"CtrlF6", [](auto*, auto*, auto*) { PressKey(Qt::Key_F6, Qt::ControlModifier); }, 0},
-    {"CtrlTab", [](auto*, auto*, auto*) { PressKey(Qt::Key_Tab, Qt::ControlModifier); }, 0},
+    {"CtrlF6", [](auto*, auto*, auto*) { PressKey(Qt::Key_F6, Qt::ControlModifier); }, 1},
+    {"CtrlTab", [](auto*, auto*, auto*) { PressKey(Qt::Key_Tab, Qt::ControlModifier); }, 1},
     {"CtrlShiftF6",
-     [](auto*, auto*, auto*) { PressKey(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); }, 1},
+     [](auto*, auto*, auto*) { PressKey(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); }, 0},
     {"CtrlShiftTab",
      [](auto*, auto*, auto*) {
          PressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
      },
-     1},
+     0},
     {"ItsTaskButton", [](auto* A, auto*, auto*) { MouseClick(ButtonOf(A)); }, 0},
     {"BackFromACheckBoxIntoAnotherChild",
      [](auto* A, auto*, auto* C) {

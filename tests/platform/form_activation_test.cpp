@@ -165,20 +165,20 @@ void CloseAndWaitUntilGone(TCustomForm* Form) {
 const ActivationCase kActivationCases[] = {
     {"ClickIntoAnInactiveChild", [](auto* A, auto*, auto*) { ClickInto(A); }, {"A"}},
     {"ClickIntoTheActiveChild", [](auto*, auto*, auto* C) { ClickInto(C); }, {}},
-    {"CtrlF6GoesToTheNextChild",
+    {"CtrlF6GoesToTheChildJustBehind",
      [](auto*, auto*, auto*) { PressKey(Qt::Key_F6, Qt::ControlModifier); },
-     {"A"}},
-    {"CtrlTabGoesToTheNextChild",
-     [](auto*, auto*, auto*) { PressKey(Qt::Key_Tab, Qt::ControlModifier); },
-     {"A"}},
-    {"CtrlShiftF6GoesToThePreviousChild",
-     [](auto*, auto*, auto*) { PressKey(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); },
      {"B"}},
-    {"CtrlShiftTabGoesToThePreviousChild",
+    {"CtrlTabGoesToTheChildJustBehind",
+     [](auto*, auto*, auto*) { PressKey(Qt::Key_Tab, Qt::ControlModifier); },
+     {"B"}},
+    {"CtrlShiftF6BringsTheRearmostChildForward",
+     [](auto*, auto*, auto*) { PressKey(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); },
+     {"A"}},
+    {"CtrlShiftTabBringsTheRearmostChildForward",
      [](auto*, auto*, auto*) {
          PressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
      },
-     {"B"}},
+     {"A"}},
     {"CtrlF4ClosesTheActiveChildAndActivatesTheOneActiveBeforeIt",
      [](auto*, auto*, auto* C) {
          QPointer<QWidget> Surface = detail::WidgetOf(C);

@@ -5,6 +5,7 @@
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
+#include <QAccessible>
 #include <QTest>
 
 #include <functional>
@@ -191,10 +192,80 @@ const PressCase kPressCases[] = {
          QTest::keyClick(detail::WidgetOf(T.Form), Qt::Key_A, Qt::AltModifier);
      },
      "B", 1, 0},
+    {"TheShortCutClicksWithoutChangingDown", false, "B",
+     [](SpeedButtonPress& T) {
+         T.A->SetShortCut(ShortCut('K', ssCtrl | ssShift));
+         QTest::keyClick(detail::WidgetOf(T.Form), Qt::Key_K,
+                         Qt::ControlModifier | Qt::ShiftModifier);
+     },
+     "B", 1, 0},
+    {"TheShortCutOfTheDownButtonClicksAndKeepsItDown", true, "A",
+     [](SpeedButtonPress& T) {
+         T.A->SetShortCut(ShortCut(vkF1 + 1, ssAlt));
+         QTest::keyClick(detail::WidgetOf(T.Form), Qt::Key_F2, Qt::AltModifier);
+     },
+     "A", 1, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(SpeedButton, PressAndGroupRules, ::testing::ValuesIn(kPressCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+QStringList KeyBindings(TSpeedButton* Button) {
+    QAccessibleInterface* Interface =
+        QAccessible::queryAccessibleInterface(detail::WidgetOf(Button));
+    QAccessibleActionInterface* Actions = Interface ? Interface->actionInterface() : nullptr;
+    return Actions ? Actions->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                   : QStringList{"<no action interface>"};
+}
+
+void PressCtrlShiftK(TForm* Form) {
+    QTest::keyClick(detail::WidgetOf(Form), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    ProcessEvents();
+}
+
+// The shortcut is a key of its own beside the caption's accelerator: each can change or go
+// without the other, and assistive tools hear both, the shortcut first.
+TEST_F(SpeedButtonPress, TheShortCutIsAKeyOfItsOwnThatAssistiveToolsHear) {
+    EXPECT_EQ(KeyBindings(A), QStringList{"Alt+A"});
+    A->SetShortCut(ShortCut('K', ssCtrl | ssShift));
+    EXPECT_EQ(A->ShortCut(), scCtrl | scShift | 'K');
+    EXPECT_EQ(KeyBindings(A), (QStringList{"Ctrl+Shift+K", "Alt+A"}));
+
+    A->SetCaption("No accelerator");
+    EXPECT_EQ(KeyBindings(A), QStringList{"Ctrl+Shift+K"});
+    PressCtrlShiftK(Form);
+    EXPECT_EQ(Clicks, 1) << "the caption's change kept the shortcut";
+
+    A->SetCaption("&A");
+    A->SetShortCut(ShortCut('L', ssCtrl | ssShift));
+    PressCtrlShiftK(Form);
+    EXPECT_EQ(Clicks, 1) << "the replaced shortcut still clicks";
+    QTest::keyClick(detail::WidgetOf(Form), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(detail::WidgetOf(Form), Qt::Key_A, Qt::AltModifier);
+    ProcessEvents();
+    EXPECT_EQ(Clicks, 3) << "the new shortcut and the accelerator both click";
+
+    A->SetShortCut(scNone);
+    EXPECT_EQ(KeyBindings(A), QStringList{"Alt+A"});
+    EXPECT_TRUE(KeyBindings(B).isEmpty());
+}
+
+// A button that cannot be clicked by the mouse cannot be clicked by its key either.
+TEST_F(SpeedButtonPress, TheShortCutOfADisabledOrHiddenButtonDoesNothing) {
+    A->SetShortCut(ShortCut('K', ssCtrl | ssShift));
+    A->SetEnabled(false);
+    PressCtrlShiftK(Form);
+    A->SetEnabled(true);
+    A->SetVisible(false);
+    PressCtrlShiftK(Form);
+    A->SetVisible(true);
+    Panel->SetVisible(false);
+    PressCtrlShiftK(Form);
+    EXPECT_EQ(Clicks, 0);
+    Panel->SetVisible(true);
+    PressCtrlShiftK(Form);
+    EXPECT_EQ(Clicks, 1);
+}
 
 // While the mouse button is held, the button is drawn pushed in only while the mouse is over it;
 // a button that is down stays drawn down throughout.

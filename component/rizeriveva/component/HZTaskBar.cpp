@@ -76,6 +76,7 @@ void RIZErivEva::AddButton(TCustomForm* AForm, const String& ACaption, std::int3
     ++FButtonCount;
     AForm->FreeNotification(this);
     Button->SetParent(this);
+    NumberButtons();
     const TChildGeometryBatch Batch(*this);
     ArrangeButtons();
     Button->SetHeight(Height());
@@ -108,6 +109,7 @@ void RIZErivEva::DropButtonsOf(const TComponent* AWindow) {
     // Out of the table before they go, so that nothing reached while they go sees them.
     for (int K = 0; K < DroppedCount; ++K)
         delete Dropped[K];
+    NumberButtons();
 }
 
 void RIZErivEva::ForgetButton(const TComponent* AButton) {
@@ -119,8 +121,14 @@ void RIZErivEva::ForgetButton(const TComponent* AButton) {
             FImageIndexes[Next - 1] = FImageIndexes[Next];
         }
         FButtons[--FButtonCount] = nullptr;
+        NumberButtons();
         return;
     }
+}
+
+void RIZErivEva::NumberButtons() {
+    for (int K = 0; K < FButtonCount; ++K)
+        FButtons[K]->SetShortCut(K < NumberedButtons ? ShortCut('1' + K, ssAlt) : scNone);
 }
 
 void RIZErivEva::PressButton(TCustomForm* AForm) {

@@ -2,6 +2,13 @@
 
 // A panel along the bottom edge of a window with one push button per registered window, laid
 // out in one row from the left, the active window's button pressed.
+//
+// Its buttons never take the keyboard focus; the keyboard reaches the first nine by Alt+1 to
+// Alt+9, in slot order, as tab bars number their tabs (the MDI keys reach the others). The key
+// clicks the button and leaves Down alone: the bar learns which window is active only from the
+// window's own activation (a program calls PressButton from it), so a window that does not
+// become active, refused by the window system or ended by its handlers, leaves no button
+// pressed that says otherwise.
 
 #include <rizeriveva/component/HZTaskButton.h>
 #include <rizeriveva/graphics/ImgList.h>
@@ -17,6 +24,8 @@ public:
     static constexpr int MaxButtons = 256;
     // From this button on, adding one warns that the bar is running out of room.
     static constexpr int FirstCrowdedButton = 255;
+    // Slots 0 to NumberedButtons - 1 have the keys Alt+1 up to Alt+NumberedButtons.
+    static constexpr int NumberedButtons = 9;
 
     explicit RIZErivEva(TComponent* AOwner);
 
@@ -69,6 +78,8 @@ private:
     void DropButtonsOf(const TComponent* AWindow);
     // A button freed by someone else leaves its slot.
     void ForgetButton(const TComponent* AButton);
+    // Gives every button the key of its slot, after the slots changed.
+    void NumberButtons();
 
     std::int32_t FButtonCount = 0;
     std::int32_t FNextLeft = 0;

@@ -7,6 +7,7 @@
 #include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
+#include <rizeriveva/core/detail/QtShortCut.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
 
@@ -180,6 +181,27 @@ detail::SpeedButtonWidget& WidgetOf(const TSpeedButton& Button) {
     return static_cast<detail::SpeedButtonWidget&>(*detail::WidgetOf(&Button));
 }
 
+// The button's keys: each clicks it from anywhere in its window. Named by their kind, so that
+// each is replaced alone.
+const QString AcceleratorKey = QStringLiteral("accelerator");
+const QString ShortCutKey = QStringLiteral("shortcut");
+
+void SetClickKey(TSpeedButton& Button, const QString& Kind, const QKeySequence& Key) {
+    QWidget& Widget = WidgetOf(Button);
+    delete Widget.findChild<QShortcut*>(Kind, Qt::FindDirectChildrenOnly);
+    if (Key.isEmpty())
+        return;
+    auto* Shortcut = new QShortcut(Key, &Widget);
+    Shortcut->setObjectName(Kind);
+    Shortcut->setContext(Qt::WindowShortcut);
+    // Only Click: a key is no press of the mouse, and the state of a grouped button is what the
+    // click makes of it.
+    QObject::connect(Shortcut, &QShortcut::activated, &Widget, [&Button] {
+        if (Button.Enabled() && Button.Visible() && Button.Parent() && Button.Parent()->Showing())
+            detail::Guarded([&Button] { Button.Click(); });
+    });
+}
+
 } // namespace
 
 TSpeedButton::TSpeedButton(TComponent* AOwner)
@@ -337,17 +359,15 @@ void TSpeedButton::TextChanged() {
 }
 
 void TSpeedButton::UpdateAccelerator() {
-    // The character after an ampersand clicks the button from anywhere in its window.
-    delete Widget()->findChild<QShortcut*>(QString(), Qt::FindDirectChildrenOnly);
-    const QKeySequence Key = QKeySequence::mnemonic(QString::fromStdString(Caption()));
-    if (Key.isEmpty())
+    // The character after an ampersand.
+    SetClickKey(*this, AcceleratorKey, QKeySequence::mnemonic(QString::fromStdString(Caption())));
+}
+
+void TSpeedButton::SetShortCut(TShortCut Value) {
+    if (Value == FShortCut)
         return;
-    auto* Shortcut = new QShortcut(Key, Widget());
-    Shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(Shortcut, &QShortcut::activated, Widget(), [this] {
-        if (Enabled() && Visible() && Parent() && Parent()->Showing())
-            detail::Guarded([this] { Click(); });
-    });
+    FShortCut = Value;
+    SetClickKey(*this, ShortCutKey, detail::ToKeySequence(Value));
 }
 
 void TSpeedButton::Click() {

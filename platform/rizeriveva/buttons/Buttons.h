@@ -4,6 +4,7 @@
 
 #include <rizeriveva/buttons/SpeedButtonLook.h>
 #include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/core/ShortCut.h>
 #include <rizeriveva/registry/RegistrationsLink.h>
 
 namespace rizeriveva {
@@ -42,6 +43,12 @@ public:
     void SetMargin(int Value);
     int Spacing() const { return FSpacing; }
     void SetSpacing(int Value);
+    // A key that clicks the button from anywhere in its window while the button is enabled and
+    // showing, as the ampersand of its caption does: a speed button never takes the focus, so
+    // keys are the keyboard's way to it. It never moves Down; what the click does may.
+    // Set from code only, never stored with a layout; scNone for none.
+    TShortCut ShortCut() const { return FShortCut; }
+    void SetShortCut(TShortCut Value);
 
     void Click() override;
     void CMMouseEnter(TControl* Source) override;
@@ -89,6 +96,7 @@ private:
     TButtonLayout FLayout = blGlyphLeft;
     int FMargin = -1;
     int FSpacing = 4;
+    TShortCut FShortCut = scNone;
     TButtonState FState = bsUp;
     bool FMouseInControl = false;
     bool FDragging = false;

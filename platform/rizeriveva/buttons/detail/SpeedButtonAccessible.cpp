@@ -2,6 +2,7 @@
 
 #include <rizeriveva/buttons/Buttons.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
+#include <rizeriveva/core/detail/QtShortCut.h>
 
 #include <QKeySequence>
 
@@ -46,8 +47,15 @@ QStringList SpeedButtonAccessible::keyBindingsForAction(const QString& ActionNam
     const TSpeedButton* Button = ControlAs<TSpeedButton>();
     if (ActionName != pressAction() || !Button)
         return {};
-    const QKeySequence Key = QKeySequence::mnemonic(QString::fromStdString(Button->Caption()));
-    return Key.isEmpty() ? QStringList() : QStringList{Key.toString(QKeySequence::NativeText)};
+    // The shortcut first: a screen reader that reads one binding reads the key that was chosen
+    // for the button, not the one that comes with its caption.
+    QStringList Bindings;
+    for (const QKeySequence& Key :
+         {ToKeySequence(Button->ShortCut()),
+          QKeySequence::mnemonic(QString::fromStdString(Button->Caption()))})
+        if (!Key.isEmpty())
+            Bindings.append(Key.toString(QKeySequence::NativeText));
+    return Bindings;
 }
 
 } // namespace rizeriveva::detail

@@ -1,9 +1,11 @@
 #include <rizeriveva/forms/detail/FormSurface.h>
 
 #include <rizeriveva/core/detail/EventBoundary.h>
+#include <rizeriveva/forms/detail/MDIPanes.h>
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QMdiArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -82,6 +84,13 @@ void FormSurface::KeepScrollBarsOnTop() {
          {static_cast<QWidget*>(FHorizontal), static_cast<QWidget*>(FVertical), FCorner})
         if (Part && !Part->isHidden())
             Part->raise();
+}
+
+bool FormSurface::focusNextPrevChild(bool Next) {
+    // Qt's chain would go on into the client area and activate whichever child comes next in it.
+    if (auto* Area = findChild<QMdiArea*>(QString(), Qt::FindDirectChildrenOnly))
+        return FocusNextOwnControl(*this, *Area, Next);
+    return QWidget::focusNextPrevChild(Next);
 }
 
 // A control made while the bars show would otherwise lie above them.

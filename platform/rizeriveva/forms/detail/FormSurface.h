@@ -27,6 +27,8 @@ public:
     void ShowScrollBars(bool Horizontal, bool Vertical);
 
 protected:
+    // An MDI parent's Tab goes round its own controls only (MDIPanes.h).
+    bool focusNextPrevChild(bool Next) override;
     void childEvent(QChildEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;

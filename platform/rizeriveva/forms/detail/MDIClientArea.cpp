@@ -4,6 +4,7 @@
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/MDIKeys.h>
+#include <rizeriveva/forms/detail/MDIStackingOrder.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,11 +36,11 @@ TControl* MDIClientArea::ActiveChild() const {
 }
 
 void MDIClientArea::Next() {
-    FArea->activateNextSubWindow();
+    ActivateNextChild(*FArea);
 }
 
 void MDIClientArea::Previous() {
-    FArea->activatePreviousSubWindow();
+    ActivatePreviousChild(*FArea);
 }
 
 int MDIClientArea::NextCascadeOffset(int ChildHeight, int Step) {

@@ -32,6 +32,7 @@ public:
     void Adopt(TControl* Child) { FChildren.push_back(Child); }
     void Forget(TControl* Child) { std::erase(FChildren, Child); }
     TControl* ActiveChild() const;
+    // By the stacking order (MDIStackingOrder.h), as the MDI keys go.
     void Next();
     void Previous();
 

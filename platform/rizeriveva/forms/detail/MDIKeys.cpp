@@ -4,6 +4,8 @@
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/FormWindow.h>
+#include <rizeriveva/forms/detail/MDIPanes.h>
+#include <rizeriveva/forms/detail/MDIStackingOrder.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,7 +16,7 @@ namespace rizeriveva::detail {
 
 namespace {
 
-enum class MDIKey { None, CloseChild, NextChild, PreviousChild };
+enum class MDIKey { None, CloseChild, NextChild, PreviousChild, OtherPane };
 
 MDIKey MDIKeyOf(const QKeyEvent& Key) {
     const Qt::KeyboardModifiers Modifiers =
@@ -26,6 +28,8 @@ MDIKey MDIKeyOf(const QKeyEvent& Key) {
     if (Modifiers == (Qt::ControlModifier | Qt::ShiftModifier) &&
         (Key.key() == Qt::Key_F6 || Key.key() == Qt::Key_Backtab || Key.key() == Qt::Key_Tab))
         return MDIKey::PreviousChild;
+    if ((Modifiers == Qt::NoModifier || Modifiers == Qt::ShiftModifier) && Key.key() == Qt::Key_F6)
+        return MDIKey::OtherPane;
     return MDIKey::None;
 }
 
@@ -56,16 +60,26 @@ private:
         const MDIKey Action = MDIKeyOf(*Key);
         if (Action == MDIKey::None || !Watched->isWidgetType())
             return false;
-        QMdiSubWindow* Frame = ChildFrameOf(static_cast<QWidget*>(Watched));
-        if (!Frame)
-            return false;
+        auto* Widget = static_cast<QWidget*>(Watched);
+        // F6 belongs to every part of an MDI parent's window; the others to its active child.
+        QMdiSubWindow* Frame = nullptr;
+        QMdiArea* Client = nullptr;
+        if (Action == MDIKey::OtherPane) {
+            Client = MDIClientAreaOf(Widget);
+            if (!Client)
+                return false;
+        } else {
+            Frame = ChildFrameOf(Widget);
+            if (!Frame)
+                return false;
+            Client = Frame->mdiArea();
+        }
         if (Key->type() == QEvent::ShortcutOverride) {
             Key->accept(); // keeps Qt's own shortcuts for these keys out
             return true;
         }
         if (Key->isAutoRepeat() && Action == MDIKey::CloseChild)
             return true;
-        QMdiArea* Client = Frame->mdiArea();
         switch (Action) {
         case MDIKey::CloseChild:
             if (FormWindowClient* Child = FormActivation::ClientOf(FormOf(Frame)))
@@ -73,11 +87,14 @@ private:
             break;
         case MDIKey::NextChild:
             if (Client)
-                Client->activateNextSubWindow();
+                ActivateNextChild(*Client);
             break;
         case MDIKey::PreviousChild:
             if (Client)
-                Client->activatePreviousSubWindow();
+                ActivatePreviousChild(*Client);
+            break;
+        case MDIKey::OtherPane:
+            FocusOtherPane(*Widget, *Client);
             break;
         case MDIKey::None:
             break;

@@ -1,7 +1,9 @@
 #pragma once
 
-// The MDI keys, while an MDI child is the active form: Ctrl+F4 closes it, Ctrl+F6 and Ctrl+Tab
-// go to the next child, with Shift to the previous one. Layer-internal.
+// The MDI keys. While an MDI child is the active form: Ctrl+F4 closes it, Ctrl+F6 and Ctrl+Tab
+// go to the next child by the stacking order, with Shift to the previous one
+// (MDIStackingOrder.h). Anywhere in an MDI parent's window, F6 and Shift+F6 go between its own
+// controls and the active child (MDIPanes.h). Layer-internal.
 
 namespace rizeriveva::detail {
 
