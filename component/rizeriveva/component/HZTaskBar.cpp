@@ -70,10 +70,10 @@ void RIZErivEva::AddButton(TCustomForm* AForm, const String& ACaption, std::int3
     FetchPictures(AImageIndex, Regular, Hot);
     THZTaskButton* Button = THZTaskButton::CreateTaskButton(
         this, AForm, FNextLeft, ACaption, &Regular, &Hot, FFlatButtons, FUseHotGlyphs);
-    // Counted only once it exists, so that every arrangement sees live buttons.
     Button->FOnActivationRefused = [this](TObject* Sender) {
         ActivationRefused(*static_cast<THZTaskButton*>(Sender));
     };
+    // Counted only once it exists, so that every arrangement sees live buttons.
     FButtons[FButtonCount] = Button;
     FImageIndexes[FButtonCount] = AImageIndex;
     ++FButtonCount;

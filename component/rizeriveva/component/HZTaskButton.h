@@ -9,8 +9,6 @@
 
 namespace rizeriveva {
 
-class RIZErivEva;
-
 class THZTaskButton : public TSpeedButton {
 public:
     // A null picture means "no picture given" and leaves the stored one empty. Pictures are

@@ -59,7 +59,8 @@ void ActivationRequest::Send() {
 
 void ActivationRequest::FocusWindowChanged(QWindow* Now) {
     if (!FSent) {
-        if (Now && Now == FInputWindow)
+        // The user may have gone to the window itself meanwhile: nothing to wait for then.
+        if ((Now && Now == FInputWindow) || WindowIsFocused())
             Send();
         return;
     }
