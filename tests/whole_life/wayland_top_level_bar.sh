@@ -14,6 +14,7 @@ readonly OUTPUT_WIDTH=512 OUTPUT_HEIGHT=384
 readonly MAIN_COLOUR=ffff00
 readonly -A COLOUR=([A]=ff0000 [B]=00ff00 [C]=0000ff)
 readonly BUTTON_OF_A=0 BAR_HEIGHT=25
+WRONG= # what the last look found wrong
 
 # The last line of the program's output of that kind, without the kind.
 said() { awk -v kind="$1" '$1 == kind {$1 = ""; value = substr($0, 2)} END {print value}' "$WORK/stdout.txt"; }
@@ -60,11 +61,45 @@ anywhere_shows() { [ "$(tool colour_box "$SHOT" 0 0 $((2 * OUTPUT_WIDTH)) "$OUTP
 
 index_of() { echo $(($(printf '%d' "'$1") - $(printf '%d' "'A") + BUTTON_OF_A)); }
 
+# What the screen and the program show after the compositor answered NAME's activation: the
+# window is back, in front and active, its button down; or the compositor refused, and the
+# button of the window last active is down. Says what is wrong in WRONG.
+bar_tells_the_truth() {
+    local name=$1 answer=$2 index expected
+    index=$(index_of "$name")
+    look_at_bar
+    case "$answer" in
+    granted)
+        if ! said_is active "$name"; then
+            WRONG="$name's activation was granted but weston's focus is in $(said active)"
+        elif [ "$(bar_down)" != "$index" ]; then
+            WRONG="$name is active but the bar shows button $(bar_down) down"
+        elif ! second_output_shows "${COLOUR[$name]}"; then
+            WRONG="$name is active but not in front"
+        else
+            return 0
+        fi
+        ;;
+    refused)
+        expected=$(last_active_window)
+        if said_is active "$name"; then
+            WRONG="$name's activation counts as refused but $name is active"
+        elif [ "$(bar_down)" != "$(index_of "$expected")" ]; then
+            WRONG="refused for $name: the bar shows button $(bar_down) down, not that of $expected, the window last active"
+        elif ! said_is down "$expected"; then
+            WRONG="refused for $name: the program says the buttons down are $(said down)"
+        else
+            return 0
+        fi
+        ;;
+    esac
+    return 1
+}
+
 # click_button NAME: clicks the window's task button, waits for the compositor's answer and
-# checks that the bar tells the truth: the window is back, in front and active, its button down;
-# or the compositor refused, and the button of the window last active is down.
+# for the bar to tell the truth about it.
 click_button() {
-    local name=$1 index before_count answer shown_down expected i
+    local name=$1 index before_count answer i
     index=$(index_of "$name")
     look_at_bar
     local x=$((BAR_X + $(bar_field "$index" centre))) y=$((BAR_Y + BAR_HEIGHT / 2))
@@ -75,26 +110,18 @@ click_button() {
         (($(grep -c '^answer ' "$WORK/stdout.txt") > before_count)) && break
         sleep 0.1
     done
-    answer=$(said answer)
     ((i < 100)) || fail "no answer to the click on $name's button within 10 s"
-    look_at_bar
-    shown_down=$(bar_down)
+    answer=$(said answer)
+    [ "${answer% *}" = "$name" ] || fail "the click on $name's button was answered for another window: $answer"
+    answer=${answer#* }
+    for ((i = 0; i < 50; i++)); do
+        bar_tells_the_truth "$name" "$answer" && break
+        sleep 0.1
+    done
+    ((i < 50)) || fail "$WRONG"
     case "$answer" in
-    "$name granted")
-        said_is active "$name" || fail "$name's activation was granted but weston's focus is in $(said active)"
-        [ "$shown_down" = "$index" ] || fail "$name is active but the bar shows button $shown_down down"
-        second_output_shows "${COLOUR[$name]}" || fail "$name is active but not in front"
-        echo "the compositor brought $name back, its button down"
-        ;;
-    "$name refused")
-        ! said_is active "$name" || fail "$name's activation counts as refused but $name is active"
-        expected=$(index_of "$(last_active_window)")
-        [ "$shown_down" = "$expected" ] ||
-            fail "refused for $name: the bar shows button $shown_down down, not that of $(last_active_window), the window last active"
-        said_is down "$(last_active_window)" || fail "the program says the buttons down are $(said down)"
-        echo "the compositor refused $name; the bar shows $(last_active_window) again"
-        ;;
-    *) fail "the click on $name's button was answered for another window: $answer" ;;
+    granted) echo "the compositor brought $name back, its button down" ;;
+    refused) echo "the compositor refused $name; the bar shows $(last_active_window) again" ;;
     esac
 }
 
