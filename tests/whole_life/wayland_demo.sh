@@ -21,6 +21,7 @@ find_main_window() {
 
 active_is() { bar_shows "$1" "$2"; }
 title_is() { [ "$(title_rect)" = "$1" ]; }
+title_is_not() { [ "$(title_rect)" != "$1" ]; }
 # In the title bar that the program draws itself on Wayland, right of the maximize box.
 click_main_close_box() { click_on_screen $((MAIN_X + 688 - 15)) $((MAIN_Y - 16)); }
 
@@ -45,7 +46,7 @@ normal_c=$(title_rect)
 read -r x y <<<"$(title_box minimize)"
 [ -n "$y" ] || fail "C's title bar shows no minimize box"
 click_on_screen "$x" "$y"
-wait_for "C's minimize box did not minimize it" eval '[ "$(title_rect)" != "$normal_c" ]'
+wait_for "C's minimize box did not minimize it" title_is_not "$normal_c"
 click_task_button 2
 wait_for "C's task button did not bring C back in its place and size" title_is "$normal_c"
 bar_shows 4 2 || fail "C is back but its button is not the down one"

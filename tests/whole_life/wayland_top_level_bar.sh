@@ -40,7 +40,9 @@ find_bar() {
     tool screen_grab "$WORK/placed.png" 2>/dev/null || fail "could not take a screenshot"
     box=$(tool colour_box "$WORK/placed.png" 0 0 "$OUTPUT_WIDTH" "$OUTPUT_HEIGHT" "$MAIN_COLOUR" 200)
     read -r _ BAR_X y BAR_WIDTH _ <<<"$box"
-    [ "$BAR_X" != none ] && [ -n "$BAR_WIDTH" ] || fail "the main window does not show on the first output"
+    if [ "$BAR_X" = none ] || [ -z "$BAR_WIDTH" ]; then
+        fail "the main window does not show on the first output"
+    fi
     BAR_Y=$((y - BAR_HEIGHT))
 }
 
