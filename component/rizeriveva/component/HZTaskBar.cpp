@@ -70,6 +70,9 @@ void RIZErivEva::AddButton(TCustomForm* AForm, const String& ACaption, std::int3
     FetchPictures(AImageIndex, Regular, Hot);
     THZTaskButton* Button = THZTaskButton::CreateTaskButton(
         this, AForm, FNextLeft, ACaption, &Regular, &Hot, FFlatButtons, FUseHotGlyphs);
+    Button->FOnActivationRefused = [this](TObject* Sender) {
+        ActivationRefused(*static_cast<THZTaskButton*>(Sender));
+    };
     // Counted only once it exists, so that every arrangement sees live buttons.
     FButtons[FButtonCount] = Button;
     FImageIndexes[FButtonCount] = AImageIndex;
@@ -101,6 +104,8 @@ void RIZErivEva::DropButtonsOf(const TComponent* AWindow) {
             ++Kept;
         }
     }
+    if (FLastActivated == AWindow)
+        FLastActivated = nullptr;
     if (DroppedCount == 0)
         return;
     for (int K = Kept; K < FButtonCount; ++K)
@@ -133,8 +138,15 @@ void RIZErivEva::NumberButtons() {
 
 void RIZErivEva::PressButton(TCustomForm* AForm) {
     for (int K = 0; K < FButtonCount; ++K)
-        if (FButtons[K]->Form() == AForm)
+        if (FButtons[K]->Form() == AForm) {
             FButtons[K]->SetDown(true);
+            FLastActivated = AForm;
+        }
+}
+
+void RIZErivEva::ActivationRefused(const THZTaskButton& Clicked) {
+    if (FLastActivated && FLastActivated != Clicked.Form())
+        PressButton(FLastActivated);
 }
 
 void RIZErivEva::ArrangeButtons() {
@@ -197,7 +209,7 @@ void RIZErivEva::SetImageList(int Index, TImageList* Value) {
 }
 
 bool RIZErivEva::Holds(const TComponent* AComponent) const {
-    if (AComponent == FImages || AComponent == FHotImages)
+    if (AComponent == FImages || AComponent == FHotImages || AComponent == FLastActivated)
         return true;
     for (int K = 0; K < FButtonCount; ++K)
         if (FButtons[K]->Form() == AComponent)

@@ -35,7 +35,10 @@ public:
     // Frees every button of the window; the others keep their places until the next
     // arrangement.
     void RemoveButton(TCustomForm* AForm);
-    // Shows the window's buttons pressed; the group raises the one pressed before.
+    // Shows the window's buttons pressed; the group raises the one pressed before. Called when
+    // a window really became active: where the windowing system refuses to activate the window
+    // of a clicked button, the bar presses again the buttons of the window it was last called
+    // for.
     void PressButton(TCustomForm* AForm);
 
     void ArrangeButtons();
@@ -80,6 +83,10 @@ private:
     void ForgetButton(const TComponent* AButton);
     // Gives every button the key of its slot, after the slots changed.
     void NumberButtons();
+    // The window of Clicked was not activated: the clicked button rises, as the group raises
+    // it, for the window that was last really active, where that one still has a button. With
+    // none, the clicked button stays down: the bar never shows all its buttons up.
+    void ActivationRefused(const THZTaskButton& Clicked);
 
     std::int32_t FButtonCount = 0;
     std::int32_t FNextLeft = 0;
@@ -88,6 +95,7 @@ private:
     bool FFlatButtons = false;
     TImageList* FImages = nullptr;
     TImageList* FHotImages = nullptr;
+    TCustomForm* FLastActivated = nullptr; // the last window PressButton pressed buttons for
     bool FUseHotGlyphs = false;
     std::int32_t FButtonWidth = 0;
 };

@@ -1,6 +1,7 @@
 #include <rizeriveva/component/HZTaskButton.h>
 
 #include <rizeriveva/core/ComponentWatch.h>
+#include <rizeriveva/core/HandlerCall.h>
 
 namespace rizeriveva {
 
@@ -74,6 +75,14 @@ void THZTaskButton::Click() {
             return;
     }
     TSpeedButton::Click();
+    if (Self.Gone() || Window.Gone() || !FForm)
+        return;
+    // The button went down with the click, before the window was active; should the windowing
+    // system leave it inactive, the button must not say otherwise.
+    FForm->AwaitActivationAnswer(this, [this](TObject*, TActivationAnswer Answer) {
+        if (Answer == aaRefused)
+            CallHandler(FOnActivationRefused, this);
+    });
 }
 
 } // namespace rizeriveva

@@ -29,10 +29,13 @@ public:
 
     void CMMouseEnter(TControl* Source) override;
     void CMMouseLeave(TControl* Source) override;
-    // Brings the window back: shown, in front, active, in the normal state.
+    // Brings the window back: shown, in front, active, in the normal state. A window of its
+    // own is activated by the windowing system; where it refuses, the task bar is told.
     void Click() override;
 
 private:
+    friend class RIZErivEva; // says what a refused activation does to the bar
+
     THZTaskButton(TComponent* AOwner, TCustomForm* AForm, int ALeft, const String& ACaption,
                   const TBitmap* ARegular, const TBitmap* AHot, bool AFlat, bool AUseHot);
 
@@ -40,6 +43,8 @@ private:
     std::unique_ptr<TBitmap> FRegularGlyph;
     TCustomForm* FForm = nullptr;
     bool FUseHotGlyph = false;
+    // The windowing system did not activate the window of a click.
+    TNotifyEvent FOnActivationRefused;
 };
 
 } // namespace rizeriveva

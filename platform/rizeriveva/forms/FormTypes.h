@@ -24,7 +24,12 @@ enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 }
 using TBorderIcons = unsigned;
 const TSetNames& BorderIconNames();
 
+// What became of the last request to activate a form's window (Show): none made yet, no
+// answer yet, the window became active, or the windowing system left it inactive.
+enum TActivationAnswer { aaNone, aaPending, aaGranted, aaRefused };
+
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using TActivationAnswerEvent = std::function<void(TObject* Sender, TActivationAnswer Answer)>;
 
 } // namespace rizeriveva

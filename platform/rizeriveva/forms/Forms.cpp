@@ -51,6 +51,7 @@ public:
     void GeometryChanged() override { FForm.WindowGeometryChanged(); }
     void Activated() override { FForm.Activate(); }
     void Deactivated() override { FForm.Deactivate(); }
+    void ActivationAnswered(bool Granted) override { FForm.ActivationAnswered(Granted); }
 
 private:
     TCustomForm& FForm;
@@ -266,7 +267,34 @@ bool TCustomForm::Showing() const {
 
 void TCustomForm::Show() {
     SetVisible(true);
+    FActivationAnswer = aaPending;
     FWindow->BringToFront();
+}
+
+void TCustomForm::AwaitActivationAnswer(TComponent* Listener, TActivationAnswerEvent Answered) {
+    if (!Answered)
+        return;
+    if (FActivationAnswer != aaPending) {
+        Answered(this, FActivationAnswer);
+        return;
+    }
+    FActivationListeners.push_back(
+        {Listener ? std::make_unique<TComponentWatch>(Listener) : nullptr, Answered});
+}
+
+void TCustomForm::ActivationAnswered(bool Granted) {
+    const TActivationAnswer Answer = Granted ? aaGranted : aaRefused;
+    FActivationAnswer = Answer;
+    // A listener may end the form, or another listener, or ask anew: those who waited hear
+    // the answer they waited for, and whoever asks anew waits for the next.
+    const std::vector<TActivationListener> Waiting = std::exchange(FActivationListeners, {});
+    const TComponentWatch Self(this);
+    for (const TActivationListener& Waiter : Waiting) {
+        if (Self.Gone())
+            return;
+        if (!Waiter.Listener || !Waiter.Listener->Gone())
+            Waiter.Answered(this, Answer);
+    }
 }
 
 void TCustomForm::Close() {

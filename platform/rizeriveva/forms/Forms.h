@@ -5,6 +5,7 @@
 // its window only through it.
 
 #include <rizeriveva/controls/Controls.h>
+#include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/forms/FormLoader.h>
 #include <rizeriveva/forms/FormTypes.h>
 #include <rizeriveva/registry/LayoutError.h>
@@ -57,7 +58,9 @@ public:
 
     void SetVisible(bool Value) override;
     bool Showing() const override;
-    // Makes the form visible, brings it in front of its siblings and activates it.
+    // Makes the form visible, brings it in front of its siblings and asks for its activation.
+    // An MDI child's activation is the program's own and granted at once; a window of its own
+    // is activated by the windowing system, which may refuse (ActivationAnswer).
     void Show();
     void Hide() { SetVisible(false); }
     // Asks OnCloseQuery (an MDI parent asks its children first), then runs OnClose and
@@ -68,6 +71,14 @@ public:
     void Release();
     // True while this is the program's focused form.
     bool Active() const;
+    // What became of the last request for the form's activation. A windowing system that
+    // refuses says nothing: a window that has not become active within the time a windowing
+    // system takes to activate one counts as refused.
+    TActivationAnswer ActivationAnswer() const { return FActivationAnswer; }
+    // Runs Answered once the pending request for the form's activation is answered, or at once
+    // with the last answer when none is pending. Dropped should the form go first, or Listener
+    // where one is given.
+    void AwaitActivationAnswer(TComponent* Listener, TActivationAnswerEvent Answered);
 
     int MDIChildCount() const;
     TCustomForm* MDIChildren(int Index) const;
@@ -112,6 +123,7 @@ private:
     std::vector<TCustomForm*> MDIChildList() const;
     void Activate();
     void Deactivate();
+    void ActivationAnswered(bool Granted);
     void WindowGeometryChanged();
     void WindowStateChanged();
     TRect NonClientMargins() const;
@@ -142,6 +154,12 @@ private:
     bool FClosing = false;
     bool FSyncingGeometry = false;
     unsigned FActivations = 0;
+    TActivationAnswer FActivationAnswer = aaNone;
+    struct TActivationListener {
+        std::unique_ptr<TComponentWatch> Listener;
+        TActivationAnswerEvent Answered;
+    };
+    std::vector<TActivationListener> FActivationListeners; // waiting for the pending answer
     bool FAutoScroll = true;
     bool FScrollBarsShown = false;
     TPoint FScrollPosition;

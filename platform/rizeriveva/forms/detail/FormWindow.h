@@ -37,6 +37,9 @@ public:
     // The form became the program's focused form, or stopped being it.
     virtual void Activated() = 0;
     virtual void Deactivated() = 0;
+    // The windowing system answered the last request to bring the window to the front: it
+    // activated the window (Granted), or it did not.
+    virtual void ActivationAnswered(bool Granted) = 0;
 
 protected:
     ~FormWindowClient() = default;
@@ -69,7 +72,9 @@ public:
     // False where the role keeps the window showing once it has been shown.
     virtual bool CanHide() const { return true; }
     virtual void Hide();
-    // In front of its siblings, active, with the focus inside it.
+    // In front of its siblings, active, with the focus inside it, as far as the windowing
+    // system allows: its answer reaches the client (ActivationAnswered), at once where the
+    // activation is the program's own.
     virtual void BringToFront() = 0;
     // Out of sight and deaf before the form's contents go.
     virtual void Withdraw() = 0;

@@ -127,7 +127,11 @@ void MDIChildFrame::BringToFront() {
     if (Focus && Focus != FWindow && !FWindow->isAncestorOf(Focus)) {
         QWidget* Target = FSurface->focusWidget();
         (Target ? Target : FWindow)->setFocus(Qt::OtherFocusReason);
+        if (Child.Gone())
+            return;
     }
+    // The client area activates its children itself: nobody can refuse.
+    FClient.ActivationAnswered(true);
 }
 
 void MDIChildFrame::HandOverActivation() {

@@ -41,7 +41,7 @@ public:
     void Show() override;
     // An MDI child, once shown, is never hidden.
     bool CanHide() const override { return !FShown; }
-    // In front of its siblings and the active child, with the focus inside it.
+    // In front of its siblings and the active child, with the focus inside it; always granted.
     void BringToFront() override;
     // Out of sight before the form's contents go: a frame taken down while it shows costs a
     // query of the pointer for every visible widget in it, as each in turn was under it.

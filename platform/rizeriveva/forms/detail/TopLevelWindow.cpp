@@ -1,20 +1,24 @@
 #include <rizeriveva/forms/detail/TopLevelWindow.h>
 
+#include <rizeriveva/forms/detail/ActivationRequest.h>
 #include <rizeriveva/forms/detail/FormWindowEvents.h>
 #include <rizeriveva/forms/detail/MDIClientArea.h>
+#include <rizeriveva/forms/detail/UserInputWindow.h>
 
 #include <QWidget>
 
 namespace rizeriveva::detail {
 
 TopLevelWindow::TopLevelWindow(TControl& Form, QWidget* Surface, FormWindowClient& Client)
-    : FSurface(Surface) {
+    : FSurface(Surface), FClient(Client) {
     if (!Surface->isWindow()) {
         // Its own window again, as before it was made a child.
         Surface->setWindowFlags(Qt::Window);
         Surface->hide();
     }
     WatchFormWindow(Surface, Client, &Form);
+    // A request to activate the window speaks for the window that holds the user's input.
+    FollowUserInput();
 }
 
 TopLevelWindow::~TopLevelWindow() {
@@ -37,10 +41,14 @@ void TopLevelWindow::Show() {
 
 void TopLevelWindow::BringToFront() {
     FSurface->raise();
-    FSurface->activateWindow();
+    // The client may make a new request while it hears of the answer: the old one, which
+    // replacing it destroys, touches nothing of itself after it has answered.
+    FActivation = std::make_unique<ActivationRequest>(
+        *FSurface, [this](bool Granted) { FClient.ActivationAnswered(Granted); });
 }
 
 void TopLevelWindow::Withdraw() {
+    FActivation.reset();
     if (FSurface)
         UnwatchFormWindow(FSurface);
 }

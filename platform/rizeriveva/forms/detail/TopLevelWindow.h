@@ -1,8 +1,8 @@
 #pragma once
 
 // A form's window of its own: the form's surface is the top-level widget that the windowing
-// system moves, sizes and activates. An MDI parent is such a window that adds its client area.
-// Layer-internal.
+// system moves, sizes and activates, and may refuse to activate. An MDI parent is such a window
+// that adds its client area. Layer-internal.
 
 #include <rizeriveva/forms/detail/FormWindow.h>
 
@@ -16,6 +16,8 @@ class TControl;
 
 namespace detail {
 
+class ActivationRequest;
+
 class TopLevelWindow : public FormWindow {
 public:
     // Form is the form, Surface its widget, which becomes a window again if it was not one.
@@ -26,11 +28,15 @@ public:
     void SetClientGeometry(const QRect& Client) override;
     QSize ClientSize() const override;
     void Show() override;
+    // Raises the window and asks the windowing system to activate it; the client hears of the
+    // answer once it comes. A newer request replaces one still waiting.
     void BringToFront() override;
     void Withdraw() override;
 
 private:
     QPointer<QWidget> FSurface; // the form's, which may go first
+    FormWindowClient& FClient;
+    std::unique_ptr<ActivationRequest> FActivation; // the last request, answered or not
 };
 
 class MDIParentWindow final : public TopLevelWindow {
