@@ -85,7 +85,7 @@ TEST_F(Accessibility, EveryControlOfTheMainFormIsAnnouncedAndTheBarFollowsAClick
         {"HotGlyphsChk", QAccessible::CheckBox, "Hot Glyphs", true, true, false, ""},
         {"Panel1", QAccessible::Pane, "", false, false, false, "RIZErivEva Demo"},
         {"StatusBar1", QAccessible::StatusBar, "", false, false, false, "RIZErivEva Demo"},
-        {"HZTaskBar1", QAccessible::Grouping, "Task bar", false, false, false, "RIZErivEva Demo"},
+        {"HZTaskBar1", QAccessible::ToolBar, "Windows", false, false, false, "RIZErivEva Demo"},
     };
     auto ExpectFixedControls = [&] {
         for (const Announced& Row : Fixed) {
@@ -96,12 +96,13 @@ TEST_F(Accessibility, EveryControlOfTheMainFormIsAnnouncedAndTheBarFollowsAClick
     };
     // The panel is unnamed; its children name it as their parent.
     const char* ToolPanel = "";
+    // One of the task buttons is always down: a screen reader reads them as a choice.
     auto ExpectTaskButtons = [&](int DownIndex) {
         const char* Captions[] = {"Child A", "Child B", "Child C"};
         for (int K = 0; K < 3; ++K)
-            ExpectAnnounced(
-                Accessible(Bar()->Buttons(K)),
-                {Captions[K], PushButton, Captions[K], true, K == DownIndex, true, "Task bar"});
+            ExpectAnnounced(Accessible(Bar()->Buttons(K)),
+                            {Captions[K], QAccessible::RadioButton, Captions[K], true,
+                             K == DownIndex, true, "Windows"});
         QAccessibleInterface* BarInterface = Accessible(Bar());
         EXPECT_EQ(ChildNames(BarInterface),
                   (std::vector<std::string>{"Child A", "Child B", "Child C"}));
@@ -262,7 +263,7 @@ TEST_F(Accessibility, ButtonsComingAndGoingAreAnnouncedWhereTheyStandOnTheBar) {
     for (int K = 0; K < 3; ++K) {
         const auto Created = Log.Of(Bar()->Buttons(K), QAccessible::ObjectCreated);
         ASSERT_EQ(Created.size(), 1u) << K;
-        EXPECT_EQ(Created[0].Parent, "Task bar");
+        EXPECT_EQ(Created[0].Parent, "Windows");
         EXPECT_EQ(Created[0].IndexInParent, K);
     }
 
@@ -275,7 +276,7 @@ TEST_F(Accessibility, ButtonsComingAndGoingAreAnnouncedWhereTheyStandOnTheBar) {
             Destroyed.push_back(E);
     ASSERT_EQ(Destroyed.size(), 1u);
     EXPECT_TRUE(Destroyed[0].Valid) << "announced while it could still tell where it stood";
-    EXPECT_EQ(Destroyed[0].Parent, "Task bar");
+    EXPECT_EQ(Destroyed[0].Parent, "Windows");
     EXPECT_EQ(ChildNames(Accessible(Bar())), (std::vector<std::string>{"Child A", "Child C"}));
 
     // The program ends with its buttons on the bar; nothing is announced of half-gone controls.
