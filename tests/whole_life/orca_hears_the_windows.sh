@@ -12,8 +12,9 @@
 # Another way of switching is one more line in the list of switches at the end.
 if [ -z "${RIZ_OWN_SESSION_BUS:-}" ]; then
     # The bus's services and Orca keep their settings under the home, which is a scratch one.
-    export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
-        XDG_CACHE_HOME=$WORK/home/.cache GSETTINGS_BACKEND=memory
+    export HOME=$WORK/home GSETTINGS_BACKEND=memory
+    export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
+    export XDG_DATA_HOME=$HOME/.local/share
     export XDG_RUNTIME_DIR=$WORK/runtime # the accessibility bus puts its socket there
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
     RIZ_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -45,7 +46,8 @@ log_mark() { echo $(($(wc -l <"$ORCA_LOG") + 1)); }
 # TO), an utterance a line.
 spoken_since() {
     local to=${2:-$(log_mark)}
-    awk -v from="$1" -v to="$to" 'NR >= from && NR < to' "$ORCA_LOG" | sed -nE "s/^.* - SPEECH OUTPUT: '(.*)' ?\[?\{.*\}\]?$/\1/p"
+    awk -v from="$1" -v to="$to" 'NR >= from && NR < to' "$ORCA_LOG" |
+        sed -nE "s/^.* - SPEECH OUTPUT: '(.*)' ?\[?\{.*\}\]?$/\1/p"
 }
 # wait_for_speech DESCRIPTION FROM PATTERN: until Orca says an utterance that PATTERN (an
 # extended regular expression) matches as a whole; fails after 20 s, telling what it said.
@@ -83,10 +85,11 @@ review_key() {
 # review_bar PRESSED: Orca's flat review reads the bar's line as its buttons in order, each
 # with its state, the one of index PRESSED the selected one.
 review_bar() {
-    local expected="" k line mark tries
+    local expected="" k state line mark tries
     for k in "${!CAPTIONS[@]}"; do
-        if ((k == $1)); then expected+="${expected:+ }selected"; else expected+="${expected:+ }not selected"; fi
-        expected+=" ${CAPTIONS[k]}"
+        state="not selected"
+        ((k == $1)) && state=selected
+        expected+="${expected:+ }$state ${CAPTIONS[k]}"
     done
     mark=$(log_mark)
     REVIEW_FROM=$mark
@@ -105,7 +108,8 @@ review_bar() {
     mark=$(log_mark)
     xdotool key KP_Subtract
     wait_for_speech "KP_Subtract did not end Orca's flat review" "$mark" "Leaving flat review\.?"
-    [ "$line" = "$expected" ] || fail "Orca's flat review read the bar as \"$line\", not \"$expected\""
+    [ "$line" = "$expected" ] ||
+        fail "Orca's flat review read the bar as \"$line\", not \"$expected\""
     echo "Orca's flat review of the bar: '$line'"
     # Back into the active child, which stays what it is: Orca names no window.
     mark=$(log_mark)
@@ -113,6 +117,9 @@ review_bar() {
     wait_for_speech "a click on the pressed task button did not take Orca into the child" "$mark" \
         "read only text\.?"
 }
+
+# bar_changed DOWN COUNT: the bar no longer shows COUNT buttons with the one of index DOWN down.
+bar_changed() { [ "$(bar_down)" != "$1" ] || [ "$(bar_count)" != "$2" ]; }
 
 # switch_child DESCRIPTION COMMAND...: switches the active child as COMMAND does and checks that
 # Orca named, last of all windows, the child that the bar then shows active, and that its review
@@ -125,8 +132,7 @@ switch_child() {
     count=$(bar_count)
     mark=$(log_mark)
     "$@"
-    wait_for "$description did not change the active child" \
-        eval '[ "$(bar_down)" != "$before" ] || [ "$(bar_count)" != "$count" ]'
+    wait_for "$description did not change the active child" bar_changed "$before" "$count"
     if (($(bar_count) < count)); then # the active child closed
         CAPTIONS=("${CAPTIONS[@]:0:before}" "${CAPTIONS[@]:before+1}")
     fi
@@ -169,7 +175,8 @@ fi
 # a command of its flat review: Qt warns of that wait running out, and of the answer that comes
 # after it. Both are logged, as Orca's matter; nothing else may show.
 late='^QSpiApplication::(keyEventError|notifyKeyboardListenerCallback with no queued key called)'
-echo "Qt gave up waiting for Orca on $(grep -cE "^QSpiApplication::keyEventError" "$WORK/stderr.txt") key events"
+late_keys=$(grep -cE "^QSpiApplication::keyEventError" "$WORK/stderr.txt")
+echo "Qt gave up waiting for Orca on $late_keys key events"
 if grep -vE "$late" "$WORK/stderr.txt"; then
     fail "the program printed warnings"
 fi
