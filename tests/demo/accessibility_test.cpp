@@ -6,12 +6,14 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 
 #include <QWidget>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -125,6 +127,26 @@ TEST_F(Accessibility, EveryControlOfTheMainFormIsAnnouncedAndTheBarFollowsAClick
     EXPECT_EQ(Field->valueInterface()->currentValue().toInt(), 200);
     EXPECT_EQ(Field->valueInterface()->minimumValue().toInt(), 50);
     EXPECT_EQ(Field->valueInterface()->maximumValue().toInt(), 300);
+    // Its text is the editor's, which Qt tells the caret's moves in; the word at the caret at the
+    // end of the text is found (Qt alone searches for it without end).
+    QAccessibleTextInterface* FieldText = Field->textInterface();
+    ASSERT_NE(FieldText, nullptr);
+    EXPECT_EQ(FieldText->text(0, FieldText->characterCount()).toStdString(), "200");
+    int Start = -1;
+    int End = -1;
+    EXPECT_EQ(FieldText->textAtOffset(3, QAccessible::WordBoundary, &Start, &End).toStdString(),
+              "200");
+    EXPECT_EQ(std::make_pair(Start, End), std::make_pair(0, 3));
+    EXPECT_EQ(
+        FieldText->textAtOffset(-1, QAccessible::SentenceBoundary, &Start, &End).toStdString(),
+        "200");
+    // Each digit is found where it shows.
+    const QRect FieldOnScreen(WidthField()->mapToGlobal(QPoint(0, 0)), WidthField()->size());
+    for (int Offset = 0; Offset < 3; ++Offset) {
+        const QRect Digit = FieldText->characterRect(Offset);
+        EXPECT_TRUE(FieldOnScreen.contains(Digit)) << Offset;
+        EXPECT_EQ(FieldText->offsetAtPoint(Digit.center()), Offset);
+    }
     EXPECT_EQ(Related(Field, QAccessible::Label), std::vector<QAccessibleInterface*>{Label});
     EXPECT_EQ(Related(Label, QAccessible::Labelled), std::vector<QAccessibleInterface*>{Field});
     EXPECT_TRUE(Related(Accessible(DemoMain->NewChildABtn), QAccessible::Label).empty());

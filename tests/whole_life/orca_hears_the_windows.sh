@@ -50,10 +50,12 @@ spoken_since() {
         sed -nE "s/^.* - SPEECH OUTPUT: '(.*)' ?\[?\{.*\}\]?$/\1/p"
 }
 # wait_for_speech DESCRIPTION FROM PATTERN: until Orca says an utterance that PATTERN (an
-# extended regular expression) matches as a whole; fails after 20 s, telling what it said.
+# extended regular expression) matches as a whole; fails after 30 s, telling what it said. Qt
+# and Orca each call the other on the accessibility bus and may wait for each other until D-Bus
+# gives up, after 25 s; both go on then.
 wait_for_speech() {
     local i
-    for ((i = 0; i < 100; i++)); do
+    for ((i = 0; i < 150; i++)); do
         spoken_since "$2" | grep -qxE "$3" && return 0
         sleep 0.2
     done

@@ -2,6 +2,7 @@
 
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/stdctrls/detail/EditorLines.h>
+#include <rizeriveva/stdctrls/detail/TextSearch.h>
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -107,13 +108,8 @@ QString MemoAccessible::textAtOffset(int Offset, QAccessible::TextBoundaryType B
     if (Boundary == QAccessible::LineBoundary)
         return Spanned(*Editor().document(), LineAt(*Editor().document(), Offset), StartOffset,
                        EndOffset);
-    // Qt's search for the word or the sentence at the very end of a text never ends; the caret
-    // there stands at the end of the last one.
-    const int Length = characterCount();
-    if ((Boundary == QAccessible::WordBoundary || Boundary == QAccessible::SentenceBoundary) &&
-        Offset == Length && Length > 0)
-        --Offset;
-    return QAccessibleTextInterface::textAtOffset(Offset, Boundary, StartOffset, EndOffset);
+    return QAccessibleTextInterface::textAtOffset(
+        SearchableOffset(Offset, Boundary, characterCount()), Boundary, StartOffset, EndOffset);
 }
 
 QString MemoAccessible::textBeforeOffset(int Offset, QAccessible::TextBoundaryType Boundary,
