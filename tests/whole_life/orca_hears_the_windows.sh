@@ -50,9 +50,9 @@ spoken_since() {
         sed -nE "s/^.* - SPEECH OUTPUT: '(.*)' ?\[?\{.*\}\]?$/\1/p"
 }
 # wait_for_speech DESCRIPTION FROM PATTERN: until Orca says an utterance that PATTERN (an
-# extended regular expression) matches as a whole; fails after 30 s, telling what it said. Qt
-# and Orca each call the other on the accessibility bus and may wait for each other until D-Bus
-# gives up, after 25 s; both go on then.
+# extended regular expression) matches as a whole; fails after 30 s, telling what it said. The
+# program and Orca have been seen to stall on the accessibility bus, rarely, for about the 25 s
+# after which D-Bus gives up on a call, and to go on after it.
 wait_for_speech() {
     local i
     for ((i = 0; i < 150; i++)); do
