@@ -25,12 +25,17 @@ FormSurfaceAccessible::FormSurfaceAccessible(QWidget* Surface)
     : ControlAccessible(Surface, QAccessible::Client) {
 }
 
+bool FormSurfaceAccessible::IsWindow() const {
+    const QWidget* Surface = widget(); // asked for its role even once it has gone
+    return Surface && Surface->isWindow();
+}
+
 QAccessible::Role FormSurfaceAccessible::OwnRole() const {
-    return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    return IsWindow() ? QAccessible::Window : QAccessible::Client;
 }
 
 QString FormSurfaceAccessible::OwnName() const {
-    return widget()->isWindow() ? QAccessibleWidget::text(QAccessible::Name) : QString();
+    return IsWindow() ? QAccessibleWidget::text(QAccessible::Name) : QString();
 }
 
 MDIChildFrameAccessible::MDIChildFrameAccessible(QMdiSubWindow* Frame)

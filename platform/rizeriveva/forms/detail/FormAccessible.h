@@ -28,6 +28,9 @@ public:
 protected:
     QAccessible::Role OwnRole() const override;
     QString OwnName() const override;
+
+private:
+    bool IsWindow() const;
 };
 
 // An MDI child's frame: named by its title, the form's surface its only child.

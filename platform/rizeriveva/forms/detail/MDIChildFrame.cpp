@@ -41,6 +41,8 @@ MDIChildFrame::~MDIChildFrame() {
     FParentArea->Forget(&FChild);
     UnwatchFormWindow(FWindow);
     UnregisterWidget(FWindow);
+    // A frame deactivates itself as it goes, when it is no longer the child's to describe.
+    QObject::disconnect(FActivationNotice);
     // A form that goes deletes its widget before its frame; a frame that went first would take
     // the widget of a living form with it.
     if (FSurface)
@@ -67,11 +69,12 @@ bool MDIChildFrame::Realize() {
     RenewAccessible(FWindow);
     // A screen reader follows the active window; inside the main window only the frame can
     // tell which child that is.
-    QObject::connect(FWindow, &QMdiSubWindow::windowStateChanged, FWindow,
-                     [Frame = FWindow](Qt::WindowStates Before, Qt::WindowStates Now) {
-                         if ((Before ^ Now).testFlag(Qt::WindowActive))
-                             AnnounceFrameActivation(*Frame);
-                     });
+    FActivationNotice =
+        QObject::connect(FWindow, &QMdiSubWindow::windowStateChanged, FWindow,
+                         [Frame = FWindow](Qt::WindowStates Before, Qt::WindowStates Now) {
+                             if ((Before ^ Now).testFlag(Qt::WindowActive))
+                                 AnnounceFrameActivation(*Frame);
+                         });
     // In the client area before anything in it shows: a frame without a parent would become a
     // window of its own, and keep a window's painting state once it moved into the area
     // (what it uncovered as it shrank was never painted again).
