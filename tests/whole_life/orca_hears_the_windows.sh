@@ -38,7 +38,7 @@ stop_orca() {
     wait "$ORCA_PID" 2>/dev/null
     ORCA_PID=
 }
-trap 'end_app; stop_orca' EXIT
+trap 'stop_orca; end_app' EXIT
 
 # The line of Orca's log from which on the next things it says are written.
 log_mark() { echo $(($(wc -l <"$ORCA_LOG") + 1)); }
@@ -93,11 +93,17 @@ review_bar() {
         ((k == $1)) && state=selected
         expected+="${expected:+ }$state ${CAPTIONS[k]}"
     done
+    # From the check box after the width field: a key that Orca takes too late for Qt's wait
+    # reaches the focused control as well, and a check box does nothing with Orca's keys.
     mark=$(log_mark)
     REVIEW_FROM=$mark
     click_at "${WIDTH_FIELD[@]}"
     wait_for_speech "a click on the width field did not take Orca there" "$mark" \
         "Task Button Width: .*spin button\.?"
+    mark=$(log_mark)
+    xdotool key Tab
+    wait_for_speech "Tab from the width field did not take Orca to Flat Buttons" "$mark" \
+        "Flat Buttons check box.*"
     mark=$(log_mark)
     xdotool key KP_Subtract
     wait_for_speech "KP_Subtract did not start Orca's flat review" "$mark" "Entering flat review\.?"
@@ -114,6 +120,7 @@ review_bar() {
         fail "Orca's flat review read the bar as \"$line\", not \"$expected\""
     echo "Orca's flat review of the bar: '$line'"
     # Back into the active child, which stays what it is: Orca names no window.
+    look
     mark=$(log_mark)
     click_task_button "$1"
     wait_for_speech "a click on the pressed task button did not take Orca into the child" "$mark" \
