@@ -180,9 +180,9 @@ switch_child "Ctrl+F4, which closes the active child" xdotool key ctrl+F4
 if grep -E "(focus:|state-changed:focused) .*\[radio button \|" "$ORCA_LOG"; then
     fail "Orca saw a task button take the focus"
 fi
-# Qt waits only a tenth of a second for Orca to take or leave a key, less than Orca takes over
-# a command of its flat review: Qt warns of that wait running out, and of the answer that comes
-# after it. Both are logged, as Orca's matter; nothing else may show.
+# Qt waits only briefly for Orca to take or leave a key, less than Orca may take over a command
+# of its flat review: Qt warns of that wait running out, hands the key on, and warns of the
+# answer that comes after it. Both are logged, as Orca's matter; nothing else may show.
 late='^QSpiApplication::(keyEventError|notifyKeyboardListenerCallback with no queued key called)'
 late_keys=$(grep -cE "^QSpiApplication::keyEventError" "$WORK/stderr.txt")
 echo "Qt gave up waiting for Orca on $late_keys key events"
