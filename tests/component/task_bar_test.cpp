@@ -1,6 +1,7 @@
 #include "task_bar_fixture.h"
 #include <rizeriveva/controls/detail/ControlWidget.h>
 
+#include <QAccessible>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
@@ -49,6 +50,19 @@ TEST(TaskBarSettingsTest, NewBarIsEmptyWithItsDefaults) {
 
     Bar.SetName("HZTaskBar1");
     EXPECT_EQ(Bar.Caption(), " ");
+}
+
+// A screen reader hears the bar as a tool bar named for what it holds; its caption, a blank or
+// whatever a program puts there, is no name for it.
+TEST(TaskBarSettingsTest, AssistiveToolsKnowTheBarAsAToolBarNamedWindows) {
+    RIZErivEva Bar(nullptr);
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(detail::WidgetOf(&Bar));
+    ASSERT_NE(Interface, nullptr);
+    EXPECT_EQ(Interface->role(), QAccessible::ToolBar);
+    EXPECT_EQ(Interface->text(QAccessible::Name), "Windows");
+    Bar.SetCaption("Open documents");
+    EXPECT_EQ(Interface->text(QAccessible::Name), "Windows");
+    EXPECT_EQ(Bar.Caption(), "Open documents");
 }
 
 struct Arrangement {

@@ -6,12 +6,14 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 
 #include <QWidget>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -85,7 +87,7 @@ TEST_F(Accessibility, EveryControlOfTheMainFormIsAnnouncedAndTheBarFollowsAClick
         {"HotGlyphsChk", QAccessible::CheckBox, "Hot Glyphs", true, true, false, ""},
         {"Panel1", QAccessible::Pane, "", false, false, false, "RIZErivEva Demo"},
         {"StatusBar1", QAccessible::StatusBar, "", false, false, false, "RIZErivEva Demo"},
-        {"HZTaskBar1", QAccessible::Grouping, "Task bar", false, false, false, "RIZErivEva Demo"},
+        {"HZTaskBar1", QAccessible::ToolBar, "Windows", false, false, false, "RIZErivEva Demo"},
     };
     auto ExpectFixedControls = [&] {
         for (const Announced& Row : Fixed) {
@@ -96,12 +98,13 @@ TEST_F(Accessibility, EveryControlOfTheMainFormIsAnnouncedAndTheBarFollowsAClick
     };
     // The panel is unnamed; its children name it as their parent.
     const char* ToolPanel = "";
+    // One of the task buttons is always down: a screen reader reads them as a choice.
     auto ExpectTaskButtons = [&](int DownIndex) {
         const char* Captions[] = {"Child A", "Child B", "Child C"};
         for (int K = 0; K < 3; ++K)
-            ExpectAnnounced(
-                Accessible(Bar()->Buttons(K)),
-                {Captions[K], PushButton, Captions[K], true, K == DownIndex, true, "Task bar"});
+            ExpectAnnounced(Accessible(Bar()->Buttons(K)),
+                            {Captions[K], QAccessible::RadioButton, Captions[K], true,
+                             K == DownIndex, true, "Windows"});
         QAccessibleInterface* BarInterface = Accessible(Bar());
         EXPECT_EQ(ChildNames(BarInterface),
                   (std::vector<std::string>{"Child A", "Child B", "Child C"}));
@@ -124,6 +127,26 @@ TEST_F(Accessibility, EveryControlOfTheMainFormIsAnnouncedAndTheBarFollowsAClick
     EXPECT_EQ(Field->valueInterface()->currentValue().toInt(), 200);
     EXPECT_EQ(Field->valueInterface()->minimumValue().toInt(), 50);
     EXPECT_EQ(Field->valueInterface()->maximumValue().toInt(), 300);
+    // Its text is the editor's, which Qt tells the caret's moves in; the word at the caret at the
+    // end of the text is found (Qt alone searches for it without end).
+    QAccessibleTextInterface* FieldText = Field->textInterface();
+    ASSERT_NE(FieldText, nullptr);
+    EXPECT_EQ(FieldText->text(0, FieldText->characterCount()).toStdString(), "200");
+    int Start = -1;
+    int End = -1;
+    EXPECT_EQ(FieldText->textAtOffset(3, QAccessible::WordBoundary, &Start, &End).toStdString(),
+              "200");
+    EXPECT_EQ(std::make_pair(Start, End), std::make_pair(0, 3));
+    EXPECT_EQ(
+        FieldText->textAtOffset(-1, QAccessible::SentenceBoundary, &Start, &End).toStdString(),
+        "200");
+    // Each digit is found where it shows.
+    const QRect FieldOnScreen(WidthField()->mapToGlobal(QPoint(0, 0)), WidthField()->size());
+    for (int Offset = 0; Offset < 3; ++Offset) {
+        const QRect Digit = FieldText->characterRect(Offset);
+        EXPECT_TRUE(FieldOnScreen.contains(Digit)) << Offset;
+        EXPECT_EQ(FieldText->offsetAtPoint(Digit.center()), Offset);
+    }
     EXPECT_EQ(Related(Field, QAccessible::Label), std::vector<QAccessibleInterface*>{Label});
     EXPECT_EQ(Related(Label, QAccessible::Labelled), std::vector<QAccessibleInterface*>{Field});
     EXPECT_TRUE(Related(Accessible(DemoMain->NewChildABtn), QAccessible::Label).empty());
@@ -262,7 +285,7 @@ TEST_F(Accessibility, ButtonsComingAndGoingAreAnnouncedWhereTheyStandOnTheBar) {
     for (int K = 0; K < 3; ++K) {
         const auto Created = Log.Of(Bar()->Buttons(K), QAccessible::ObjectCreated);
         ASSERT_EQ(Created.size(), 1u) << K;
-        EXPECT_EQ(Created[0].Parent, "Task bar");
+        EXPECT_EQ(Created[0].Parent, "Windows");
         EXPECT_EQ(Created[0].IndexInParent, K);
     }
 
@@ -275,7 +298,7 @@ TEST_F(Accessibility, ButtonsComingAndGoingAreAnnouncedWhereTheyStandOnTheBar) {
             Destroyed.push_back(E);
     ASSERT_EQ(Destroyed.size(), 1u);
     EXPECT_TRUE(Destroyed[0].Valid) << "announced while it could still tell where it stood";
-    EXPECT_EQ(Destroyed[0].Parent, "Task bar");
+    EXPECT_EQ(Destroyed[0].Parent, "Windows");
     EXPECT_EQ(ChildNames(Accessible(Bar())), (std::vector<std::string>{"Child A", "Child C"}));
 
     // The program ends with its buttons on the bar; nothing is announced of half-gone controls.

@@ -30,6 +30,10 @@ inline void PrintTo(const TRect& Rect, std::ostream* Out) {
     *Out << "{" << Rect.Left << ", " << Rect.Top << " - " << Rect.Right << ", " << Rect.Bottom
          << "}";
 }
+// And Qt's text, as text.
+inline void PrintTo(const QString& Text, std::ostream* Out) {
+    *Out << '"' << Text.toStdString() << '"';
+}
 
 // Leaves nothing behind: every form the application owns goes, with queued releases, and the
 // mouse is back where it started.

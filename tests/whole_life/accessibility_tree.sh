@@ -38,9 +38,9 @@ tree_shows_bar() {
     for caption in "Child A" "Child B" "Child C"; do
         flags=
         [ "$caption" = "$1" ] && flags=" [checked]"
-        expected+="push button \"$caption\"$flags actions=Press"$'\n'
+        expected+="radio button \"$caption\"$flags actions=Press"$'\n'
     done
-    [ "$(children_of '^ *panel "Task bar"' | sed -E 's/checkable,?//; s/ \[\]//')"$'\n' = "$expected" ]
+    [ "$(children_of '^ *tool bar "Windows"' | sed -E 's/checkable,?//; s/ \[\]//')"$'\n' = "$expected" ]
 }
 
 # wait_for_tree DESCRIPTION COMMAND...: reads the tree until the command agrees; fails after 20 s

@@ -25,12 +25,6 @@ void RIZErivEva::CheckSlot(int Index) const {
         throw std::out_of_range("Task bar slot index out of range");
 }
 
-String RIZErivEva::AccessibleName() const {
-    // The bar's caption is a blank by default, which says nothing.
-    const String Name = Trim(Caption());
-    return Name.empty() ? "Task bar" : Name;
-}
-
 TControl* RIZErivEva::AccessibleChild(int Index) const {
     return Index >= 0 && Index < FButtonCount ? FButtons[Index] : nullptr;
 }

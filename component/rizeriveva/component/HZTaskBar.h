@@ -64,10 +64,11 @@ public:
 
 protected:
     void Resize() override;
-    // Assistive tools see the bar as a named group whose children are the task buttons, in
-    // slot order, so that a screen reader lists the open windows as the bar shows them.
-    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Grouping; }
-    String AccessibleName() const override;
+    // Assistive tools see the bar as a tool bar named for what it holds, whose children are the
+    // task buttons in slot order, so that a screen reader lists the open windows as the bar
+    // shows them.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::ToolBar; }
+    String AccessibleName() const override { return "Windows"; }
     int AccessibleChildCount() const override { return ButtonCount(); }
     TControl* AccessibleChild(int Index) const override;
     // Drops the buttons of a window and the image lists that are destroyed behind our back.

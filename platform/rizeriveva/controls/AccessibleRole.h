@@ -7,7 +7,8 @@ namespace rizeriveva {
 
 enum class TAccessibleRole {
     Default,  // what the control's class is: a panel a pane, a speed button a push button
-    Grouping, // a group of related controls, such as a bar of buttons
+    Grouping, // a group of related controls
+    ToolBar,  // a row of buttons, such as a bar of window buttons
 };
 
 } // namespace rizeriveva

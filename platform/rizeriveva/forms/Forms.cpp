@@ -4,6 +4,7 @@
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
+#include <rizeriveva/forms/detail/FormAccessible.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/FormHost.h>
 #include <rizeriveva/forms/detail/FormSurface.h>
@@ -61,6 +62,9 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<detail::FormSurface>()),
       FIcon(std::make_unique<TIcon>()), FWindowClient(std::make_unique<WindowClient>(*this)),
       FWindow(MakeWindow(fsNormal)) {
+    detail::SetAccessibleMaker(*this, detail::MakeFormAccessible);
+    // The surface came before the form could describe it.
+    detail::RenewAccessible(Widget());
     detail::FormActivation::Install();
     detail::FormActivation::FormMade(this, FWindowClient.get());
     TControl::SetVisible(false);

@@ -7,6 +7,7 @@
 #include <rizeriveva/core/detail/TextLines.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/registry/Registry.h>
+#include <rizeriveva/stdctrls/detail/MemoAccessible.h>
 #include <rizeriveva/stdctrls/detail/QtAlignment.h>
 #include <rizeriveva/stdctrls/detail/StdCtrlsAccessible.h>
 
@@ -286,6 +287,11 @@ void TCheckBox::TextChanged() {
 TMemo::TMemo(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<QPlainTextEdit>(detail::WidgetNursery())),
       FLines(std::make_unique<TStrings>()) {
+    detail::SetAccessibleMaker(
+        *this, [](TControl& Control, QWidget* Target) -> QAccessibleInterface* {
+            return Target == detail::WidgetOf(&Control) ? new detail::MemoAccessible(Target)
+                                                        : nullptr;
+        });
     QPlainTextEdit& Editor = EditorOf(*this);
     FLines->OnChange = [this](TObject*) {
         LinesChanged();
@@ -299,6 +305,8 @@ TMemo::TMemo(TComponent* AOwner)
     SetColor(clWindow);
     ApplyBorderStyle();
     ApplyScrollBars();
+    // The editor came before the memo could describe it.
+    detail::RenewAccessible(&Editor);
 }
 
 QWidget* TMemo::FaceWidget() const {

@@ -12,6 +12,15 @@ SpeedButtonAccessible::SpeedButtonAccessible(QWidget* Widget)
     : ControlAccessible(Widget, QAccessible::PushButton) {
 }
 
+QAccessible::Role SpeedButtonAccessible::OwnRole() const {
+    // Qt tells AT-SPI of no toggle button: a checkable push button reaches a screen reader as
+    // a plain push button, its state unread.
+    const TSpeedButton* Button = ControlAs<TSpeedButton>();
+    if (!Button || Button->GroupIndex() == 0)
+        return QAccessible::PushButton;
+    return Button->AllowAllUp() ? QAccessible::CheckBox : QAccessible::RadioButton;
+}
+
 QString SpeedButtonAccessible::OwnName() const {
     const TSpeedButton* Button = ControlAs<TSpeedButton>();
     return Button ? MnemonicFree(Button->Caption()) : QString();

@@ -34,6 +34,8 @@ QAccessible::Role QtRole(TAccessibleRole Role) {
     switch (Role) {
     case TAccessibleRole::Grouping:
         return QAccessible::Grouping;
+    case TAccessibleRole::ToolBar:
+        return QAccessible::ToolBar;
     case TAccessibleRole::Default:
         break;
     }
@@ -136,9 +138,13 @@ void Announce(const TControl& Control, QAccessible::Event Event) {
 }
 
 void AnnounceState(const TControl& Control, const QAccessible::State& Changed) {
+    AnnounceState(*AccessibleWidgetOf(Control), Changed);
+}
+
+void AnnounceState(QWidget& Widget, const QAccessible::State& Changed) {
     if (!Listened())
         return;
-    QAccessibleStateChangeEvent Note(AccessibleWidgetOf(Control), Changed);
+    QAccessibleStateChangeEvent Note(&Widget, Changed);
     Send(Note);
 }
 
@@ -178,7 +184,7 @@ bool ControlAccessible::isValid() const {
 QAccessible::Role ControlAccessible::role() const {
     const TControl* Owner = Control();
     const TAccessibleRole Role = Owner ? Hooks().Role(*Owner) : TAccessibleRole::Default;
-    return Role != TAccessibleRole::Default ? QtRole(Role) : QAccessibleWidget::role();
+    return Role != TAccessibleRole::Default ? QtRole(Role) : OwnRole();
 }
 
 QString ControlAccessible::text(QAccessible::Text Type) const {

@@ -65,6 +65,8 @@ void RenewAccessible(QWidget* Widget);
 // Tells assistive tools, if any listen, of Event on Control's widget.
 void Announce(const TControl& Control, QAccessible::Event Event);
 void AnnounceState(const TControl& Control, const QAccessible::State& Changed);
+// The same of a widget that stands for no control of its own, such as a form's frame.
+void AnnounceState(QWidget& Widget, const QAccessible::State& Changed);
 
 // Sees every event the layer announces, before Qt does, and makes the layer announce them
 // although no platform tool listens (Qt passes nothing on then). For in-process tools and tests.
@@ -79,8 +81,8 @@ const TControl* AccessibleLabelOf(const TControl* Target);
 // The interface of a control's widget. The control is looked up on every call, so an interface
 // that Qt keeps a moment longer than its control reports itself invalid instead of reaching it.
 // The control's hooks come first: its role, its name, the children it lists. Without them its
-// role is the one it was made with, its name its own text or else that of the label that names
-// its control, and its children those of its widget.
+// role is its class's own, its name its own text or else that of the label that names its
+// control, and its children those of its widget.
 class ControlAccessible : public QAccessibleWidget {
 public:
     ControlAccessible(QWidget* Widget, QAccessible::Role Role);
@@ -98,6 +100,8 @@ protected:
     // Null once the control has gone (or is going past the class that made this interface).
     template <class T> T* ControlAs() const { return dynamic_cast<T*>(Control()); }
     TControl* Control() const;
+    // The role the control's class gives it where its hooks leave it the default.
+    virtual QAccessible::Role OwnRole() const { return QAccessibleWidget::role(); }
     // The name the control gives itself; empty lets its label name it.
     virtual QString OwnName() const { return {}; }
 };

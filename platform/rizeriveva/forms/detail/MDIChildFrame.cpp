@@ -3,6 +3,7 @@
 #include <rizeriveva/controls/Controls.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 #include <rizeriveva/core/ComponentWatch.h>
+#include <rizeriveva/forms/detail/FormAccessible.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/FormWindowEvents.h>
 #include <rizeriveva/forms/detail/MDIClientArea.h>
@@ -40,6 +41,8 @@ MDIChildFrame::~MDIChildFrame() {
     FParentArea->Forget(&FChild);
     UnwatchFormWindow(FWindow);
     UnregisterWidget(FWindow);
+    // A frame deactivates itself as it goes, when it is no longer the child's to describe.
+    QObject::disconnect(FActivationNotice);
     // A form that goes deletes its widget before its frame; a frame that went first would take
     // the widget of a living form with it.
     if (FSurface)
@@ -63,6 +66,15 @@ bool MDIChildFrame::Realize() {
     FWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     // Known as this form's before the client area can activate it.
     RegisterWidget(FWindow, &FChild);
+    RenewAccessible(FWindow);
+    // A screen reader follows the active window; inside the main window only the frame can
+    // tell which child that is.
+    FActivationNotice =
+        QObject::connect(FWindow, &QMdiSubWindow::windowStateChanged, FWindow,
+                         [Frame = FWindow](Qt::WindowStates Before, Qt::WindowStates Now) {
+                             if ((Before ^ Now).testFlag(Qt::WindowActive))
+                                 AnnounceFrameActivation(*Frame);
+                         });
     // In the client area before anything in it shows: a frame without a parent would become a
     // window of its own, and keep a window's painting state once it moved into the area
     // (what it uncovered as it shrank was never painted again).

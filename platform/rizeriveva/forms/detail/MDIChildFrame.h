@@ -7,6 +7,7 @@
 
 #include <rizeriveva/forms/detail/FormWindow.h>
 
+#include <QMetaObject>
 #include <QPointer>
 
 #include <functional>
@@ -61,7 +62,8 @@ private:
     FormWindowClient& FClient;
     ParentAreaFinder FFindParentArea;
     MDIClientArea* FParentArea = nullptr;
-    QMdiSubWindow* FWindow = nullptr; // owned: deleted here
+    QMdiSubWindow* FWindow = nullptr;          // owned: deleted here
+    QMetaObject::Connection FActivationNotice; // the frame's activation, told assistive tools
     bool FShown = false;
 };
 

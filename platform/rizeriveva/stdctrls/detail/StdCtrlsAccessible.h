@@ -4,6 +4,10 @@
 
 #include <rizeriveva/controls/detail/ControlAccessible.h>
 
+#include <QAccessibleTextInterface>
+
+class QLineEdit;
+
 namespace rizeriveva::detail {
 
 // Static text named by its caption, the label of its focus control.
@@ -18,8 +22,12 @@ protected:
     QString OwnName() const override;
 };
 
-// The spin edit's field: a spin box whose value is the number its text reads as.
-class SpinFieldAccessible : public ControlAccessible, public QAccessibleValueInterface {
+// The spin edit's field: a spin box whose value is the number its text reads as, and whose text
+// is that of the line editor inside it, of which Qt gives no description of its own: Qt tells
+// of the caret's moves in that editor as moves in the spin box.
+class SpinFieldAccessible : public ControlAccessible,
+                            public QAccessibleValueInterface,
+                            public QAccessibleTextInterface {
 public:
     explicit SpinFieldAccessible(QWidget* Widget);
 
@@ -31,6 +39,31 @@ public:
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override { return 1; }
+
+    int characterCount() const override;
+    QString text(int StartOffset, int EndOffset) const override;
+    QString textAtOffset(int Offset, QAccessible::TextBoundaryType Boundary, int* StartOffset,
+                         int* EndOffset) const override;
+    QString textBeforeOffset(int Offset, QAccessible::TextBoundaryType Boundary, int* StartOffset,
+                             int* EndOffset) const override;
+    QString textAfterOffset(int Offset, QAccessible::TextBoundaryType Boundary, int* StartOffset,
+                            int* EndOffset) const override;
+    QString attributes(int Offset, int* StartOffset, int* EndOffset) const override;
+    int cursorPosition() const override;
+    void setCursorPosition(int Position) override;
+    int selectionCount() const override;
+    void selection(int SelectionIndex, int* StartOffset, int* EndOffset) const override;
+    void addSelection(int StartOffset, int EndOffset) override;
+    void removeSelection(int SelectionIndex) override;
+    void setSelection(int SelectionIndex, int StartOffset, int EndOffset) override;
+    QRect characterRect(int Offset) const override;
+    int offsetAtPoint(const QPoint& Point) const override;
+    void scrollToSubstring(int StartIndex, int EndIndex) override;
+
+private:
+    // The line editor that holds the text; null once the field has gone.
+    QLineEdit* Editor() const;
+    QString EditorText() const;
 };
 
 } // namespace rizeriveva::detail
