@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The screen reader Orca (Debian's orca) hears the windows of the real program. Each switch of
 # the active child makes it speak, unasked, the name of the child that becomes active: opening a
-# child, a click on a task button, the MDI keys, closing the active child. Orca names the child
-# as a window ("Child B frame") when it takes the window's activation first, or as the place of
-# the focus that moved into it ("Child B", then the text) when it takes the focus first; the
-# order is Orca's. After each switch its flat review of the task bar, taken from a control of the
+# child, a click on a task button, its key, the MDI keys, closing the active child. Orca names
+# the child as a window ("Child B frame") when it takes the window's activation first, or as the
+# place of the focus that moved into it ("Child B", then the text) when it takes the focus
+# first; the order is Orca's. After each switch its flat review of the task bar, taken from a control of the
 # main window (inside a child it keeps to the child), names every button with its state, the
 # pressed one as selected. Task buttons never have the focus. Orca runs on an accessibility bus
 # of this scenario's own, with a home of its own, and finds no speech service: what it says is
@@ -175,6 +175,7 @@ switch_child "New Child B" open_child B
 switch_child "New Child C" open_child C
 switch_child "a click on A's task button" click_task_button 0
 switch_child "Ctrl+F6" xdotool key ctrl+F6
+switch_child "Alt+2, the key of the second task button" xdotool key alt+2
 switch_child "Ctrl+F4, which closes the active child" xdotool key ctrl+F4
 
 if grep -E "(focus:|state-changed:focused) .*\[radio button \|" "$ORCA_LOG"; then
