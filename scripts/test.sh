@@ -18,7 +18,8 @@ bash scripts/build.sh build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build/normal --output-on-failure -j "$jobs"
 
 echo "== sanitizer build"
-bash scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DRIZ_SANITIZE=ON
+# The benchmarks' figures mean nothing under the sanitizers; the normal build runs them once.
+bash scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DRIZ_SANITIZE=ON -DRIZ_BUILD_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
