@@ -27,18 +27,13 @@ void PrintTo(const ActivationCase& Case, std::ostream* Out) {
     *Out << Case.Name;
 }
 
-class Activation : public DemoTest, public ::testing::WithParamInterface<ActivationCase> {
+class Activation : public ThreeChildrenTest, public ::testing::WithParamInterface<ActivationCase> {
 protected:
     void SetUp() override {
-        DemoTest::SetUp();
-        Children = OpenChildrenABC();
-        ASSERT_EQ(Children.size(), 3u);
-        for (TDemoChild* Child : Children)
-            RecordActivations(Child, &Log);
+        ThreeChildrenTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(PressedWindows(), std::vector<TCustomForm*>({Children[2]}));
     }
-    std::vector<TDemoChild*> Children;
-    std::vector<TCustomForm*> Log;
 };
 
 TEST_P(Activation, PressesTheButtonOfTheChildThatBecomesActiveAndRaisesTheOther) {

@@ -20,6 +20,15 @@ void DemoTest::SetUp() {
     ASSERT_TRUE(ActivateWindow(detail::WidgetOf(DemoMain)));
 }
 
+void ThreeChildrenTest::SetUp() {
+    DemoTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    Children = OpenChildrenABC();
+    ASSERT_EQ(Children.size(), 3u);
+    for (TDemoChild* Child : Children)
+        RecordActivations(Child, &Log);
+}
+
 RIZErivEva* Bar() {
     return DemoMain->HZTaskBar1;
 }

@@ -28,6 +28,15 @@ protected:
     void SetUp() override;
 };
 
+// Children of kinds A, B and C open, C active, each activation recorded in Log as it runs.
+class ThreeChildrenTest : public DemoTest {
+protected:
+    void SetUp() override;
+
+    std::vector<TDemoChild*> Children;
+    std::vector<TCustomForm*> Log;
+};
+
 RIZErivEva* Bar();
 // Clicks the New Child button; returns the child it opened, once that child is the focused
 // form, or null when no child opened.

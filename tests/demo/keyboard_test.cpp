@@ -142,25 +142,14 @@ const FocusCase kFocusCases[] = {
 INSTANTIATE_TEST_SUITE_P(Keyboard, KeysFromAnywhere, ::testing::ValuesIn(kFocusCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-class KeyboardWithChildren : public DemoTest {
+class KeyboardWithChildren : public ThreeChildrenTest {
 protected:
-    void SetUp() override {
-        DemoTest::SetUp();
-        Children = OpenChildrenABC();
-        ASSERT_EQ(Children.size(), 3u);
-        for (TDemoChild* Child : Children)
-            RecordActivations(Child, &Log);
-    }
-
     static QWidget* MemoOf(TDemoChild* Child) { return detail::WidgetOf(Child->Memo1); }
     static QWidget* FocusAfter(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
         PressKey(Key, Modifiers);
         ProcessEvents();
         return QApplication::focusWidget();
     }
-
-    std::vector<TDemoChild*> Children;
-    std::vector<TCustomForm*> Log;
 };
 
 // F6 leads from a child to the tool panel's first field and back to the child; Shift+F6 the

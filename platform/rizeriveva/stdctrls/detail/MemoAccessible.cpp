@@ -8,22 +8,27 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace rizeriveva::detail {
 
 namespace {
 
-QString Spanned(const QTextDocument& Document, TextSpan Span, int* StartOffset, int* EndOffset) {
-    *StartOffset = Span.Start;
-    *EndOffset = Span.End;
-    return PlainText(Document, Span.Start, Span.End);
-}
-
 // No such piece of the text: no offsets either.
 QString Nothing(int* StartOffset, int* EndOffset) {
     *StartOffset = *EndOffset = -1;
     return {};
+}
+
+// The text of Span with its offsets; nothing where there is no such span.
+QString Spanned(const QTextDocument& Document, const std::optional<TextSpan>& Span,
+                int* StartOffset, int* EndOffset) {
+    if (!Span)
+        return Nothing(StartOffset, EndOffset);
+    *StartOffset = Span->Start;
+    *EndOffset = Span->End;
+    return PlainText(Document, Span->Start, Span->End);
 }
 
 } // namespace
@@ -116,11 +121,9 @@ QString MemoAccessible::textBeforeOffset(int Offset, QAccessible::TextBoundaryTy
                                          int* StartOffset, int* EndOffset) const {
     if (!Resolve(Offset))
         return Nothing(StartOffset, EndOffset);
-    if (Boundary == QAccessible::LineBoundary) {
-        const std::optional<TextSpan> Line = LineBefore(*Editor().document(), Offset);
-        return Line ? Spanned(*Editor().document(), *Line, StartOffset, EndOffset)
-                    : Nothing(StartOffset, EndOffset);
-    }
+    if (Boundary == QAccessible::LineBoundary)
+        return Spanned(*Editor().document(), LineBefore(*Editor().document(), Offset), StartOffset,
+                       EndOffset);
     return QAccessibleTextInterface::textBeforeOffset(Offset, Boundary, StartOffset, EndOffset);
 }
 
@@ -128,11 +131,9 @@ QString MemoAccessible::textAfterOffset(int Offset, QAccessible::TextBoundaryTyp
                                         int* StartOffset, int* EndOffset) const {
     if (!Resolve(Offset))
         return Nothing(StartOffset, EndOffset);
-    if (Boundary == QAccessible::LineBoundary) {
-        const std::optional<TextSpan> Line = LineAfter(*Editor().document(), Offset);
-        return Line ? Spanned(*Editor().document(), *Line, StartOffset, EndOffset)
-                    : Nothing(StartOffset, EndOffset);
-    }
+    if (Boundary == QAccessible::LineBoundary)
+        return Spanned(*Editor().document(), LineAfter(*Editor().document(), Offset), StartOffset,
+                       EndOffset);
     return QAccessibleTextInterface::textAfterOffset(Offset, Boundary, StartOffset, EndOffset);
 }
 
