@@ -1,11 +1,12 @@
 # Installed as a CMake package: find_package(RIZErivEva) gives RIZErivEva::component, which
-# brings RIZErivEva::platform and Qt6::Widgets with it. Everything here belongs to the
+# brings RIZErivEva::platform and Qt6::Widgets with it, and RIZErivEva::qt, the bar as a Qt
+# widget for programs that never use the class library. Everything here belongs to the
 # Development install component; the demonstration program is a component of its own.
 include(CMakePackageConfigHelpers)
 
 set(riz_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/RIZErivEva)
 
-install(TARGETS rizeriveva_component rizeriveva_platform
+install(TARGETS rizeriveva_qt rizeriveva_component rizeriveva_platform
     EXPORT RIZErivEvaTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)

@@ -4,7 +4,7 @@
 Usage: check_includes.py [--strict] PROJECT_DIR
        check_includes.py --self-test
 
-Reads every .h and .cpp under platform/, component/ and demo/ and follows each
+Reads every .h and .cpp under platform/, component/, qt/ and demo/ and follows each
 #include "..." and #include <rizeriveva/...> that names a file of the project; any other
 include is a system or Qt header and is not followed. Fails, listing each offence, when
 - the includes go round in a circle;
@@ -39,7 +39,8 @@ MODULE_RANKS = {
     "platform/rizeriveva/app": 8,
     "platform/rizeriveva/layouts": 9,
     "component/rizeriveva/component": 10,
-    "demo": 11,
+    "qt/rizeriveva/qt": 11,
+    "demo": 12,
 }
 
 # The knots between units that are known and being taken apart, by module, with the units each
@@ -56,10 +57,10 @@ ALLOWED_KNOTS = {
 }
 
 # The trees read, and the roots that the build puts on the include path.
-SOURCE_TREES = ("platform", "component", "demo")
-INCLUDE_ROOTS = ("platform", "component")
+SOURCE_TREES = ("platform", "component", "qt", "demo")
+INCLUDE_ROOTS = ("platform", "component", "qt")
 # Libraries whose modules are the folders right under <root>/rizeriveva/.
-LIBRARY_ROOTS = ("platform", "component")
+LIBRARY_ROOTS = ("platform", "component", "qt")
 NAMESPACE_FOLDER = "rizeriveva"
 MODULE_FOLDERS = ", ".join(f"{root}/{NAMESPACE_FOLDER}/<module>/" for root in LIBRARY_ROOTS)
 PRIVATE_FOLDER = "detail"

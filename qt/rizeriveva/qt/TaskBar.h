@@ -1,0 +1,145 @@
+#pragma once
+
+/// @file
+/// @brief The task bar as a Qt widget, for any Qt Widgets program.
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QMdiArea;
+
+/// @brief The task bar's Qt face.
+namespace rizeriveva::qt {
+
+/**
+ * @brief A bar of push buttons, one for every window registered with it.
+ *
+ * Place it like any other widget: in a layout, a status bar, a dock or a tool bar. The
+ * buttons stand in one row from the bar's left edge, in the order their windows were
+ * registered, all equally wide; they shrink together when the bar is too narrow for them. The active window's button is pressed,
+ * a click on a button brings its window back (shown, neither minimized nor maximized, in
+ * front and active), and a window that is closed or destroyed loses its button.
+ *
+ * A button shows its window's title as the window shows it, with Qt's `[*]` placeholder
+ * resolved by QWidget::isWindowModified(), and the window's icon; both follow the window's
+ * later changes. A caption or an icon given to addWindow() stays instead.
+ *
+ * The bar asks nothing of the program before use and changes nothing of it: not
+ * QGuiApplication::quitOnLastWindowClosed(), nor its palette, font or keys. The buttons never
+ * take the keyboard focus; the first nine have the keys Alt+1 to Alt+9, in their order on the
+ * bar, which assistive tools announce as the buttons' key bindings (see #shortcutsEnabled).
+ *
+ * The bar holds at most 256 buttons. From the 255th window on, each new one first shows a
+ * warning, captioned with QGuiApplication::applicationDisplayName(); a window beyond the
+ * 256th gets no button.
+ *
+ * @code
+ * auto* area = new QMdiArea;
+ * auto* bar = new rizeriveva::qt::TaskBar;
+ * bar->attachMdiArea(area);
+ * @endcode
+ */
+class TaskBar : public QWidget {
+    Q_OBJECT
+    /// @brief The width of every button, in pixels, while the bar is wide enough for all of
+    /// them at that width (default 200).
+    Q_PROPERTY(int buttonWidth READ buttonWidth WRITE setButtonWidth)
+    /// @brief Whether the buttons show their frame only while the mouse is over them (default
+    /// true).
+    Q_PROPERTY(bool flatButtons READ flatButtons WRITE setFlatButtons)
+    /// @brief Whether a button shows its hot picture while the mouse is over it (default true).
+    Q_PROPERTY(bool hotGlyphs READ hotGlyphs WRITE setHotGlyphs)
+    /**
+     * @brief Whether the first nine buttons have the keys Alt+1 to Alt+9 (default true).
+     *
+     * On by default, because the buttons never take the focus: without their keys a user of
+     * the keyboard alone cannot reach them. A program that gives Alt+1 to Alt+9 a meaning of
+     * its own turns them off; two shortcuts on one key would make Qt run neither.
+     */
+    Q_PROPERTY(bool shortcutsEnabled READ shortcutsEnabled WRITE setShortcutsEnabled)
+
+public:
+    /// @brief Creates an empty bar.
+    explicit TaskBar(QWidget* parent = nullptr);
+    /// @brief Removes every button; the windows stay as they are.
+    ~TaskBar() override;
+
+    /**
+     * @brief Gives every subwindow of @p area a button, those there now and those added later.
+     *
+     * The buttons come in the order the subwindows were added. The area's active subwindow is
+     * the pressed one; when the area loses the focus with the rest of its window, the pressed
+     * button stays. A subwindow that is closed or destroyed loses its button, and so does
+     * every subwindow of an area that is destroyed. The bar serves several areas at once. A
+     * null area is ignored, and so is an area attached before.
+     */
+    void attachMdiArea(QMdiArea* area);
+
+    /**
+     * @brief Gives @p window a button.
+     *
+     * @p window is a top-level window or a QMdiSubWindow; the bar only refers to it. A window
+     * that already has a button keeps that one: unlike the bar of the class library, which
+     * gives a window one more button on every call, this bar gives a window one button. A
+     * null pointer, or a widget that is neither a window nor a subwindow, is ignored with a
+     * warning.
+     *
+     * @param window The window.
+     * @param icon The button's picture: its QIcon::Normal pixmap is the regular one and its
+     *        QIcon::Active pixmap the one shown under the mouse. An empty icon means the
+     *        window's own QWidget::windowIcon(), followed as it changes.
+     * @param caption The button's caption. An empty one means the window's title, followed as
+     *        it changes.
+     */
+    void addWindow(QWidget* window, const QIcon& icon = {}, const QString& caption = {});
+
+    /// @brief Takes away the button of @p window; the other buttons keep their places until
+    /// the bar arranges them again. A window without a button is ignored.
+    void removeWindow(QWidget* window);
+
+    /// @brief The number of buttons.
+    int count() const;
+    /// @brief The window of the button at @p index, counted from 0 at the left; nullptr
+    /// outside the range.
+    QWidget* windowAt(int index) const;
+
+    /// @name Properties
+    /// @{
+    int buttonWidth() const;
+    void setButtonWidth(int width);
+    bool flatButtons() const;
+    void setFlatButtons(bool flat);
+    bool hotGlyphs() const;
+    void setHotGlyphs(bool hot);
+    bool shortcutsEnabled() const;
+    void setShortcutsEnabled(bool enabled);
+    /// @}
+
+    /// @brief The bar's height, as wide as its buttons at #buttonWidth; the bar expands
+    /// horizontally and keeps its height.
+    QSize sizeHint() const override;
+    /// @brief The bar's height, and no width.
+    QSize minimumSizeHint() const override;
+
+signals:
+    /// @brief @p window got a button.
+    void windowAdded(QWidget* window);
+    /// @brief @p window lost its button. When the window was destroyed, the pointer only
+    /// tells which window it was.
+    void windowRemoved(QWidget* window);
+    /// @brief A click on its button brought @p window back.
+    void windowRestored(QWidget* window);
+
+protected:
+    /// @brief Arranges the buttons for the new width.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace rizeriveva::qt
