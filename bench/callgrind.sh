@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# callgrind.sh [SCENARIO...]: the instructions that the timed work of each scenario executes,
-# ours against the peer, counted by callgrind on the offscreen platform. Unlike times, the counts
+# callgrind.sh [--programs "ours qtface"] [SCENARIO...]: the instructions that the timed work of
+# each scenario executes, the demonstration's (ours) and the Qt face's program's (qtface)
+# against the peer's, counted by callgrind on the offscreen platform. Unlike times, the counts
 # do not depend on what else the machine is doing, so they judge small differences that the
 # timings of bench/run.sh scatter. Needs valgrind and the benchmarks that bench/run.sh builds
-# (build/bench); all scenarios take about ten minutes, most of it opening children.
+# (build/bench); all scenarios take about five minutes a program, most of it opening children.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+compared=(ours qtface)
+if [[ ${1:-} == --programs ]]; then
+    read -r -a compared <<<"$2"
+    shift 2
+fi
 dir=build/bench
 out=$dir/callgrind
 mkdir -p "$out"
@@ -40,14 +46,17 @@ print(totals // iterations // int(sys.argv[3]))
 PY
 }
 
-printf '%-32s %14s %14s %7s\n' "scenario (per child or change)" "ours Ir" "peer Ir" ratio
+printf '%-32s %14s' "scenario (per child or change)" "peer Ir"
+for program in "${compared[@]}"; do printf ' %14s %7s' "$program Ir" ratio; done
+printf '\n'
 for row in "${rows[@]}"; do
     read -r scenario functions divisor <<<"$row"
     if ((${#wanted[@]})) && [[ " ${wanted[*]} " != *" $scenario "* ]]; then continue; fi
-    declare -A counted=()
-    for program in ours peer; do
-        counted[$program]=$(count "$program" "$scenario" "$functions" "$divisor")
+    peer=$(count peer "$scenario" "$functions" "$divisor")
+    printf '%-32s %14d' "$scenario" "$peer"
+    for program in "${compared[@]}"; do
+        counted=$(count "$program" "$scenario" "$functions" "$divisor")
+        printf ' %14d %6.3fx' "$counted" "$(python3 -c "print($counted / $peer)")"
     done
-    printf '%-32s %14d %14d %6.3fx\n' "$scenario" "${counted[ours]}" "${counted[peer]}" \
-        "$(python3 -c "print(${counted[ours]} / ${counted[peer]})")"
+    printf '\n'
 done

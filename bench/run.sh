@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
-# run.sh [--repetitions N] [--platforms "offscreen xcb"]: builds the benchmarks (Release) in
-# build/bench, runs the demonstration's and its plain-Qt peer's alternately, N times each on
-# every platform (xcb on a virtual X server of its own), and prints one table comparing them.
+# run.sh [--repetitions N] [--platforms "offscreen xcb"] [--programs "ours qtface"]: builds the
+# benchmarks (Release) in build/bench, runs the plain-Qt peer's, the demonstration's (ours) and
+# the peer's with our Qt face in place of its bar (qtface) in turn, N times each on every
+# platform (xcb on a virtual X server of its own), and prints one table comparing each of the
+# chosen programs (--programs, both by default) with the peer.
 # The raw results stay in build/bench/results. Then it runs the stored-layout scale benchmark.
 # Installs what is missing on Debian 12, as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repetitions=15
 platforms="offscreen xcb"
+compared="ours qtface"
 while (($#)); do
     case $1 in
     --repetitions) repetitions=$2 && shift 2 ;;
     --platforms) platforms=$2 && shift 2 ;;
-    *) echo "usage: $0 [--repetitions N] [--platforms \"offscreen xcb\"]" >&2 && exit 2 ;;
+    --programs) compared=$2 && shift 2 ;;
+    *)
+        echo "usage: $0 [--repetitions N] [--platforms \"offscreen xcb\"] [--programs \"ours qtface\"]" >&2
+        exit 2
+        ;;
     esac
 done
 
 bash scripts/setup.sh
 dir=build/bench
-for target in task_bar_bench_ours task_bar_bench_peer layout_scale_bench; do
+read -r -a programs <<<"peer $compared"
+for target in "${programs[@]/#/task_bar_bench_}" layout_scale_bench; do
     bash scripts/build.sh "$dir" --target "$target" -DCMAKE_BUILD_TYPE=Release -DRIZ_BUILD_BENCH=ON
 done
 results=$dir/results
@@ -33,8 +41,8 @@ if [[ " $platforms " == *" xcb "* ]]; then
     start_xvfb "$results"
 fi
 
-# The scenarios in groups, one process each: a group's runs of ours and of the peer follow each
-# other within seconds, so that the two meet the same machine. (This one's speed drifts between
+# The scenarios in groups, one process each: a group's runs of the three programs follow each
+# other within seconds, so that they meet the same machine. (This one's speed drifts between
 # phases that last longer than that; a ratio of two runs far apart measures the drift.) Each
 # group's first scenario may leave children that the next uses.
 groups=(
@@ -54,9 +62,9 @@ run() { # PROGRAM PLATFORM REPETITION GROUP
 }
 
 for ((repetition = 1; repetition <= repetitions; repetition++)); do
-    # Which program goes first alternates, so that neither always meets a warmer machine.
-    order=(ours peer)
-    ((repetition % 2 == 0)) && order=(peer ours)
+    # Which program goes first turns, so that none always meets a warmer machine.
+    first=$((repetition % ${#programs[@]}))
+    order=("${programs[@]:first}" "${programs[@]:0:first}")
     for platform in $platforms; do
         echo "run $repetition/$repetitions on $platform" >&2
         for group in "${groups[@]}"; do

@@ -1,4 +1,4 @@
-#include "PeerWindows.h"
+#include "PlainQtWindows.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,9 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
-namespace peer {
+namespace plain_qt {
 
 namespace {
 
@@ -49,85 +47,6 @@ QFont PixelFont(const QString& Family, int Pixels) {
 
 } // namespace
 
-TaskRow::TaskRow(QWidget* Parent) : QWidget(Parent) {
-    FGroup.setExclusive(true);
-    setFixedHeight(25);
-}
-
-void TaskRow::AddButton(QMdiSubWindow* Window, const QString& Caption, const QIcon& Regular,
-                        const QIcon& Hot) {
-    auto* Button = new QToolButton(this);
-    Button->setCheckable(true);
-    Button->setAutoRaise(FFlat);
-    Button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    Button->setText(Caption);
-    FGroup.addButton(Button);
-    FButtons.push_back({Window, Button, Regular, Hot});
-    ShowPictures(FButtons.back());
-    connect(Button, &QToolButton::clicked, Window, [Window] {
-        if (Window->isMinimized() || Window->isMaximized())
-            Window->showNormal();
-        Window->mdiArea()->setActiveSubWindow(Window);
-    });
-    Arrange();
-    Button->show();
-}
-
-void TaskRow::RemoveButtons(const QObject* Window) {
-    const auto Gone = std::remove_if(FButtons.begin(), FButtons.end(), [&](const Entry& E) {
-        if (E.Window != Window)
-            return false;
-        FGroup.removeButton(E.Button);
-        delete E.Button;
-        return true;
-    });
-    FButtons.erase(Gone, FButtons.end());
-}
-
-void TaskRow::PressButton(const QMdiSubWindow* Window) {
-    for (const Entry& E : FButtons)
-        if (E.Window == Window)
-            E.Button->setChecked(true);
-}
-
-void TaskRow::SetButtonWidth(int Width) {
-    FButtonWidth = Width;
-    Arrange();
-}
-
-void TaskRow::SetFlatButtons(bool Flat) {
-    FFlat = Flat;
-    for (const Entry& E : FButtons)
-        E.Button->setAutoRaise(Flat);
-}
-
-void TaskRow::SetUseHotGlyphs(bool Use) {
-    FHotGlyphs = Use;
-    for (const Entry& E : FButtons)
-        ShowPictures(E);
-}
-
-void TaskRow::ShowPictures(const Entry& Of) {
-    QIcon Icon = Of.Regular;
-    if (FHotGlyphs)
-        Icon.addPixmap(Of.Hot.pixmap(16, 16), QIcon::Active);
-    Of.Button->setIcon(Icon);
-}
-
-void TaskRow::resizeEvent(QResizeEvent* Event) {
-    QWidget::resizeEvent(Event);
-    Arrange();
-}
-
-void TaskRow::Arrange() {
-    if (FButtons.empty())
-        return;
-    const int Count = static_cast<int>(FButtons.size());
-    const int Width = Count * FButtonWidth > width() ? width() / Count : FButtonWidth;
-    for (int K = 0; K < Count; ++K)
-        FButtons[K].Button->setGeometry(K * Width, 0, Width, height());
-}
-
 ChildWindow::ChildWindow() {
     setFont(PixelFont("MS Sans Serif", 11));
     auto* Title = new QLabel("RIZErivEva Demo", this);
@@ -147,8 +66,8 @@ ChildWindow::ChildWindow() {
     setFocusProxy(Text);
 }
 
-MainWindow::MainWindow() {
-    setWindowTitle("Peer Demo");
+MainWindow::MainWindow(const QString& Title, ChildBarMaker MakeBar) {
+    setWindowTitle(Title);
     setFont(PixelFont("MS Sans Serif", 11));
     for (int Kind = 0; Kind < 4; ++Kind) {
         FRegular[Kind] = Picture("reg", Kind);
@@ -161,12 +80,11 @@ MainWindow::MainWindow() {
     Column->addWidget(MakePanel());
     FArea = new QMdiArea(Centre);
     Column->addWidget(FArea, 1);
-    FRow = new TaskRow(Centre);
-    Column->addWidget(FRow);
+    FBar = MakeBar(FArea, Centre);
+    Column->addWidget(FBar->Widget());
     setCentralWidget(Centre);
     setStatusBar(new QStatusBar(this));
     statusBar()->setFixedHeight(19);
-    connect(FArea, &QMdiArea::subWindowActivated, FRow, &TaskRow::PressButton);
     resize(688, 453);
 }
 
@@ -190,18 +108,18 @@ QWidget* MainWindow::MakePanel() {
     auto* Flat = new QCheckBox("Flat Buttons", Panel);
     Flat->setGeometry(424, 8, 97, 17);
     Flat->setChecked(true);
-    connect(Flat, &QCheckBox::toggled, this, [this](bool On) { FRow->SetFlatButtons(On); });
+    connect(Flat, &QCheckBox::toggled, this, [this](bool On) { FBar->SetFlatButtons(On); });
     auto* Hot = new QCheckBox("Hot Glyphs", Panel);
     Hot->setGeometry(424, 24, 97, 17);
     Hot->setChecked(true);
-    connect(Hot, &QCheckBox::toggled, this, [this](bool On) { FRow->SetUseHotGlyphs(On); });
+    connect(Hot, &QCheckBox::toggled, this, [this](bool On) { FBar->SetUseHotGlyphs(On); });
     (new QLabel("Task Button Width:", Panel))->move(528, 18);
     auto* Width = new QSpinBox(Panel);
     Width->setGeometry(624, 13, 57, 22);
     Width->setRange(50, 300);
     Width->setValue(200);
     connect(Width, &QSpinBox::valueChanged, this,
-            [this](int Value) { FRow->SetButtonWidth(Value); });
+            [this](int Value) { FBar->SetButtonWidth(Value); });
     return Panel;
 }
 
@@ -209,7 +127,7 @@ void MainWindow::OpenChild(int Kind) {
     auto* Window = FArea->addSubWindow(new ChildWindow);
     Window->setAttribute(Qt::WA_DeleteOnClose);
     Window->setWindowTitle(Captions[Kind]);
-    Window->setWindowIcon(FRegular[Kind]);
+    Window->setWindowIcon(ChildIcon(Kind));
     Window->resize(546, 270);
     // Cascaded, each new child a title bar lower than the one before and back at the top when
     // it would not fit: QMdiArea's own placement looks for the least overlap, which grows with
@@ -219,11 +137,20 @@ void MainWindow::OpenChild(int Kind) {
         FNextCascade = 0;
     Window->move(FNextCascade * Step, FNextCascade * Step);
     ++FNextCascade;
-    FRow->AddButton(Window, Captions[Kind], FRegular[Kind], FHot[Kind]);
-    connect(Window, &QObject::destroyed, FRow,
-            [Row = FRow](QObject* Gone) { Row->RemoveButtons(Gone); });
+    FBar->ChildAdded(Window, Captions[Kind], FRegular[Kind], FHot[Kind]);
     Window->show();
     FArea->setActiveSubWindow(Window);
 }
 
-} // namespace peer
+// Qt's convention for a hover picture, which a bar that reads the window's icon follows: the hot
+// picture as the active one. Made with the first child of its kind, so that a start loads no
+// more pictures than the demonstration does.
+const QIcon& MainWindow::ChildIcon(int Kind) {
+    if (FChildIcon[Kind].isNull()) {
+        FChildIcon[Kind] = FRegular[Kind];
+        FChildIcon[Kind].addPixmap(FHot[Kind].pixmap(16, 16), QIcon::Active);
+    }
+    return FChildIcon[Kind];
+}
+
+} // namespace plain_qt
