@@ -6,19 +6,28 @@ FaceBar::FaceBar(QMdiArea* Area, QWidget* Parent) : TaskBar(Parent) {
     attachMdiArea(Area);
 }
 
+int FaceBar::ButtonWidth(int Index) const {
+    QWidget* Window = windowAt(Index);
+    if (!Window)
+        return -1;
+    if (Window != FFoundWindow || !FFoundButton) {
+        FFoundWindow = Window;
+        FFoundButton = FindButton(Index);
+    }
+    return FFoundButton ? FFoundButton->width() : -1;
+}
+
 // The face's calls tell of windows, not of their buttons: a button is found where it stands, the
 // buttons side by side from the bar's left edge, each the widget under its own left end.
-int FaceBar::ButtonWidth(int Index) const {
-    if (Index < 0 || Index >= count())
-        return -1;
+QWidget* FaceBar::FindButton(int Index) const {
     const int Middle = height() / 2;
     int Left = 0;
     for (int K = 0;; ++K) {
-        const QWidget* Button = childAt(Left, Middle);
+        QWidget* Button = childAt(Left, Middle);
         if (!Button || Button->width() <= 0)
-            return -1;
+            return nullptr;
         if (K == Index)
-            return Button->width();
+            return Button;
         Left += Button->width();
     }
 }

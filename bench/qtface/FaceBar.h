@@ -8,6 +8,8 @@
 
 #include <rizeriveva/qt/TaskBar.h>
 
+#include <QPointer>
+
 namespace qtface {
 
 class FaceBar : public rizeriveva::qt::TaskBar, public plain_qt::ChildBar {
@@ -24,6 +26,14 @@ public:
 
     int ButtonCount() const override { return count(); }
     int ButtonWidth(int Index) const override;
+
+private:
+    QWidget* FindButton(int Index) const;
+
+    // The button last found, and its window: a window's button stays the same widget while
+    // the window has one, and finding it takes a look at every button.
+    mutable QPointer<QWidget> FFoundWindow;
+    mutable QPointer<QWidget> FFoundButton;
 };
 
 } // namespace qtface
