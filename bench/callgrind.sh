@@ -4,7 +4,7 @@
 # against the peer's, counted by callgrind on the offscreen platform. Unlike times, the counts
 # do not depend on what else the machine is doing, so they judge small differences that the
 # timings of bench/run.sh scatter. Needs valgrind and the benchmarks that bench/run.sh builds
-# (build/bench); all scenarios take about five minutes a program, most of it opening children.
+# (build/bench); all scenarios take five to ten minutes a program, most of it opening children.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 compared=(ours qtface)
