@@ -127,7 +127,25 @@ void RIZErivEva::ForgetButton(const TComponent* AButton) {
 
 void RIZErivEva::NumberButtons() {
     for (int K = 0; K < FButtonCount; ++K)
-        FButtons[K]->SetShortCut(K < NumberedButtons ? ShortCut('1' + K, ssAlt) : scNone);
+        FButtons[K]->SetShortCut(FButtonKeys && K < NumberedButtons ? ShortCut('1' + K, ssAlt)
+                                                                    : scNone);
+}
+
+void RIZErivEva::SetButtonKeys(bool Value) {
+    FButtonKeys = Value;
+    NumberButtons();
+}
+
+void RIZErivEva::SetButtonCaption(TCustomForm* AForm, const String& ACaption) {
+    for (int K = 0; K < FButtonCount; ++K)
+        if (FButtons[K]->Form() == AForm)
+            FButtons[K]->SetCaption(ACaption);
+}
+
+void RIZErivEva::SetButtonGlyphs(TCustomForm* AForm, const TBitmap* ARegular, const TBitmap* AHot) {
+    for (int K = 0; K < FButtonCount; ++K)
+        if (FButtons[K]->Form() == AForm)
+            FButtons[K]->SetGlyphs(ARegular, AHot);
 }
 
 void RIZErivEva::PressButton(TCustomForm* AForm) {

@@ -41,6 +41,16 @@ public:
     // for.
     void PressButton(TCustomForm* AForm);
 
+    // For a host that follows its windows' titles and icons as they change (the task bar's Qt
+    // face); the class library's own buttons keep what AddButton gave them. Each changes every
+    // button of the window, and ignores a window without one. A null picture is left as it is.
+    void SetButtonCaption(TCustomForm* AForm, const String& ACaption);
+    void SetButtonGlyphs(TCustomForm* AForm, const TBitmap* ARegular, const TBitmap* AHot);
+    // Whether the first NumberedButtons slots have their keys; on unless a host program that
+    // gives those keys a meaning of its own turns them off. Never stored.
+    bool ButtonKeys() const { return FButtonKeys; }
+    void SetButtonKeys(bool Value);
+
     void ArrangeButtons();
     void FitButtonHeights();
 
@@ -98,6 +108,7 @@ private:
     TImageList* FHotImages = nullptr;
     TCustomForm* FLastActivated = nullptr; // the last window PressButton pressed buttons for
     bool FUseHotGlyphs = false;
+    bool FButtonKeys = true;
     std::int32_t FButtonWidth = 0;
 };
 

@@ -59,6 +59,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+    FInitialized = true;
     if (!QApplication::instance())
         FWindowing = std::make_unique<detail::WindowingApplication>();
     // Forms end the program, not the last window closing.
@@ -74,6 +75,8 @@ void TApplication::Initialize() {
 String TApplication::Title() const {
     if (!FTitle.empty())
         return FTitle;
+    if (!FInitialized && QGuiApplication::instance())
+        return QGuiApplication::applicationDisplayName().toStdString();
     return std::filesystem::path(detail::ExecutablePath()).stem().string();
 }
 

@@ -27,6 +27,9 @@ public:
     // Creates the windowing system's application, from the program's command line, if the
     // program has none yet. The application object then owns it until the end of Run.
     void Initialize();
+    // Whether Initialize has run: the program runs on this application object, rather than
+    // merely hosting our controls in a Qt program of its own (the task bar's Qt face).
+    bool Initialized() const { return FInitialized; }
     // Stores the new form in Reference before constructing it (set back to null if the
     // construction throws, which then propagates). The first form created is the main form
     // and gets its window at once.
@@ -42,7 +45,8 @@ public:
     void ProcessMessages();
 
     TCustomForm* MainForm() const { return FMainForm; }
-    // By default the executable's file name without its extension.
+    // By default the executable's file name without its extension; in a Qt program that only
+    // hosts our controls (Initialize never ran), the program's own display name.
     String Title() const;
     void SetTitle(const String& Value) { FTitle = Value; }
     // The name of the program's desktop entry without ".desktop", a reverse domain name such as
@@ -74,6 +78,7 @@ private:
     String FDesktopId;
     std::unique_ptr<TIcon> FIcon;
     bool FTerminated = false;
+    bool FInitialized = false;
     QEventLoop* FLoop = nullptr;
     // Declared last: destroyed first, should the program end without running its loop.
     std::unique_ptr<detail::WindowingApplication> FWindowing;

@@ -26,7 +26,11 @@ protected:
 };
 
 void RunMessageBox(QMessageBox::Icon Icon, const String& Text, const QString& Name) {
-    Application->Initialize();
+    // A box needs the windowing system's application and nothing else: a Qt program that only
+    // hosts our controls keeps its application as it is (its quitting when the last window
+    // closes among them).
+    if (!QCoreApplication::instance())
+        Application->Initialize();
     CentredMessageBox Box(Icon, QString::fromStdString(Application->Title()),
                           QString::fromStdString(Text), QMessageBox::Ok);
     Box.setObjectName(Name);

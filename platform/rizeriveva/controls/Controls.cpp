@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace rizeriveva {
 
@@ -107,6 +108,8 @@ void TControl::PushWidgetGeometry() {
 void TControl::SetParent(TWinControl* AParent) {
     if (AParent == FParent)
         return;
+    if (AParent && FHostWidget)
+        throw std::logic_error("A control placed in a widget of its own cannot take a parent");
     if (FParent)
         FParent->RemoveControl(this);
     if (AParent)
@@ -129,7 +132,7 @@ void TControl::SetVisible(bool Value) {
     if (Value == FVisible)
         return;
     FVisible = Value;
-    if (FParent)
+    if (FParent || FHostWidget)
         FWidget->setVisible(Value);
     if (FAlign != alNone)
         RequestAlign();
@@ -138,6 +141,8 @@ void TControl::SetVisible(bool Value) {
 }
 
 bool TControl::Showing() const {
+    if (FHostWidget)
+        return FVisible && FHostWidget->isVisible();
     return FVisible && FParent && FParent->Showing();
 }
 

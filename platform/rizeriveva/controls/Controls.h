@@ -59,6 +59,8 @@ public:
     virtual int ClientHeight() const { return FHeight; }
 
     TWinControl* Parent() const { return FParent; }
+    // A control placed in a widget of someone else's (detail::ControlAccess::PlaceInWidget)
+    // has no parent: it shows where that widget shows.
     virtual void SetParent(TWinControl* AParent);
 
     TAlign Align() const { return FAlign; }
@@ -189,6 +191,9 @@ private:
     void ApplyColors();
 
     TWinControl* FParent = nullptr;
+    // The widget of someone else's that the control stands in, while it has no parent; its
+    // owner takes the control out before the widget goes.
+    QWidget* FHostWidget = nullptr;
     int FLeft = 0;
     int FTop = 0;
     int FWidth = 0;

@@ -3,6 +3,7 @@
 #include <rizeriveva/core/HandlerCall.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtGeometry.h>
+#include <rizeriveva/forms/detail/ForeignWindow.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/forms/detail/FormAccessible.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
@@ -53,6 +54,7 @@ public:
     void Activated() override { FForm.Activate(); }
     void Deactivated() override { FForm.Deactivate(); }
     void ActivationAnswered(bool Granted) override { FForm.ActivationAnswered(Granted); }
+    void WindowEnded() override { FForm.WindowEnded(); }
 
 private:
     TCustomForm& FForm;
@@ -301,6 +303,10 @@ void TCustomForm::ActivationAnswered(bool Granted) {
     }
 }
 
+void TCustomForm::WindowEnded() {
+    delete this;
+}
+
 void TCustomForm::Close() {
     if (FClosing)
         return;
@@ -452,6 +458,20 @@ QMdiArea* detail::FormAccess::MDIClient(const TCustomForm* Form) {
 
 detail::MDIClientArea* detail::FormAccess::ClientArea(const TCustomForm* Form) {
     return Form ? Form->FWindow->ClientArea() : nullptr;
+}
+
+bool detail::FormAccess::StandFor(TCustomForm* Form, QWidget* Window) {
+    if (!Form || !Window || !ForeignWindow::CanStandFor(*Window) || Form->FWindow->InUse())
+        return false;
+    // The old role lets go of the surface before the new one takes it.
+    Form->FWindow.reset();
+    Form->FWindow =
+        std::make_unique<ForeignWindow>(*Form, Form->Widget(), *Form->FWindowClient, *Window);
+    // The window's owner has shown it, or will: the form's state is the window's from now on.
+    Form->FEverShown = true;
+    Form->TControl::SetVisible(Window->isVisible());
+    Form->FWindowState = Form->FWindow->State();
+    return true;
 }
 
 } // namespace rizeriveva

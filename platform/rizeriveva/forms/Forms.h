@@ -124,6 +124,8 @@ private:
     void Activate();
     void Deactivate();
     void ActivationAnswered(bool Granted);
+    // A form that stands for a window of someone else's ends with it.
+    void WindowEnded();
     void WindowGeometryChanged();
     void WindowStateChanged();
     TRect NonClientMargins() const;

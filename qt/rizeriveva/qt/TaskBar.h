@@ -19,9 +19,10 @@ namespace rizeriveva::qt {
  *
  * Place it like any other widget: in a layout, a status bar, a dock or a tool bar. The
  * buttons stand in one row from the bar's left edge, in the order their windows were
- * registered, all equally wide; they shrink together when the bar is too narrow for them. The active window's button is pressed,
- * a click on a button brings its window back (shown, neither minimized nor maximized, in
- * front and active), and a window that is closed or destroyed loses its button.
+ * registered, all equally wide; they shrink together when the bar is too narrow for them. The
+ * active window's button is pressed, a click on a button brings its window back (shown, neither
+ * minimized nor maximized, in front and active), and a window that is closed or destroyed loses its
+ * button.
  *
  * A button shows its window's title as the window shows it, with Qt's `[*]` placeholder
  * resolved by QWidget::isWindowModified(), and the window's icon; both follow the window's

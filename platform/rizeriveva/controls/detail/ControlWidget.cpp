@@ -4,6 +4,10 @@
 
 #include <rizeriveva/controls/Controls.h>
 
+#include <QWidget>
+
+#include <stdexcept>
+
 namespace rizeriveva::detail {
 
 QWidget* ControlAccess::Widget(const TControl* Control) {
@@ -12,6 +16,17 @@ QWidget* ControlAccess::Widget(const TControl* Control) {
 
 QWidget* ControlAccess::ClientWidget(const TWinControl* Control) {
     return Control ? Control->ClientWidget() : nullptr;
+}
+
+void ControlAccess::PlaceInWidget(TWinControl* Control, QWidget* Host) {
+    if (Control->Parent())
+        throw std::logic_error("A control with a parent cannot be placed in a widget");
+    Control->FHostWidget = Host;
+    QWidget* Widget = Control->Widget();
+    Widget->setParent(Host);
+    Control->UpdateWidgetGeometry();
+    Widget->setVisible(Control->Visible());
+    Control->HandleNeeded();
 }
 
 } // namespace rizeriveva::detail

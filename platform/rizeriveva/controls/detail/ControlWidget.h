@@ -20,6 +20,10 @@ public:
     static QWidget* Widget(const TControl* Control);
     // The widget into which Control's children are placed; null for a null control.
     static QWidget* ClientWidget(const TWinControl* Control);
+    // Places Control, which has no parent, in Host, a widget that the layer did not make, at
+    // its bounds in Host's coordinates: it shows while Host shows, and has its window. Whoever
+    // owns Control ends it before Host goes.
+    static void PlaceInWidget(TWinControl* Control, QWidget* Host);
 };
 
 inline QWidget* WidgetOf(const TControl* Control) {

@@ -22,6 +22,11 @@ public:
     // An MDI parent's client area; null for every other form.
     static QMdiArea* MDIClient(const TCustomForm* Form);
     static MDIClientArea* ClientArea(const TCustomForm* Form);
+    // Makes Form stand for Window, a window that the layer did not make (ForeignWindow.h):
+    // showing, restoring and bringing the form forward does so to Window, Window's activation
+    // and state are the form's, and the form ends when Window goes or its owner closes it for
+    // good. False, and nothing changes, when Window can be no form's window.
+    static bool StandFor(TCustomForm* Form, QWidget* Window);
 };
 
 inline QWidget* WindowOf(const TCustomForm* Form) {

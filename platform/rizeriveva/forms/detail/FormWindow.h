@@ -4,7 +4,8 @@
 //
 // A form holds exactly one role, chosen by its style: a window of its own (TopLevelWindow), a
 // frame in the main form's MDI client area (MDIChildFrame), or a window of its own that adds an
-// MDI client area (MDIParentWindow). The form speaks to its window only through FormWindow;
+// MDI client area (MDIParentWindow); or it stands for a window that the layer did not make
+// (ForeignWindow). The form speaks to its window only through FormWindow;
 // the window and the helpers it uses speak to the form only through FormWindowClient, so that
 // none of them needs the form class. Layer-internal.
 
@@ -40,6 +41,9 @@ public:
     // The windowing system answered the last request to bring the window to the front: it
     // activated the window (Granted), or it did not.
     virtual void ActivationAnswered(bool Granted) = 0;
+    // The window that the form stands for, one the layer did not make, went or was closed for
+    // good by its owner; the form is not to touch it again.
+    virtual void WindowEnded() = 0;
 
 protected:
     ~FormWindowClient() = default;

@@ -1,0 +1,150 @@
+#include <rizeriveva/forms/detail/ForeignWindow.h>
+
+#include <rizeriveva/core/detail/EventBoundary.h>
+#include <rizeriveva/forms/detail/ActivationRequest.h>
+#include <rizeriveva/forms/detail/FormActivation.h>
+#include <rizeriveva/forms/detail/UserInputWindow.h>
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+namespace rizeriveva::detail {
+
+namespace {
+
+// What the window's owner and the windowing system do to it, as far as the form hears of it.
+class ForeignWindowFilter final : public QObject {
+public:
+    ForeignWindowFilter(QWidget& Window, std::function<void(QEvent::Type)> Heard)
+        : QObject(&Window), FHeard(std::move(Heard)) {
+        Window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        switch (Event->type()) {
+        case QEvent::WindowStateChange:
+        case QEvent::WindowActivate:
+        case QEvent::Close:
+            Guarded([&] { FHeard(Event->type()); });
+            break;
+        default:
+            break;
+        }
+        // The window's owner decides everything, its closing included.
+        return false;
+    }
+
+private:
+    std::function<void(QEvent::Type)> FHeard;
+};
+
+} // namespace
+
+bool ForeignWindow::CanStandFor(const QWidget& Window) {
+    return Window.isWindow() || qobject_cast<const QMdiSubWindow*>(&Window);
+}
+
+ForeignWindow::ForeignWindow(TControl& Form, QWidget* Surface, FormWindowClient& Client,
+                             QWidget& Window)
+    : FForm(Form), FClient(Client), FWindow(&Window) {
+    // The form's own widget never shows: the window stands in its place.
+    Surface->hide();
+    FEndNotice = QObject::connect(&Window, &QObject::destroyed, Surface,
+                                  [this] { Guarded([this] { Ended(); }); });
+    FFilter = new ForeignWindowFilter(Window, [this](QEvent::Type Heard) {
+        switch (Heard) {
+        case QEvent::WindowStateChange:
+            FClient.StateChanged();
+            break;
+        case QEvent::WindowActivate:
+            // A subwindow's activation is its area's to tell.
+            if (!SubWindow())
+                FormActivation::FocuslessWindowActivated(&FForm);
+            break;
+        case QEvent::Close:
+            // Whether the owner lets it close shows only after the event: a window that is
+            // hidden then has been closed for good, as the user sees it. Dropped with the
+            // filter, should the window go first.
+            QMetaObject::invokeMethod(
+                FFilter,
+                [this] {
+                    if (FWindow && !FWindow->isVisible())
+                        Guarded([this] { Ended(); });
+                },
+                Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    });
+    WatchSubWindowActivation();
+    // A request to activate the window speaks for the window that holds the user's input.
+    FollowUserInput();
+}
+
+ForeignWindow::~ForeignWindow() {
+    Withdraw();
+}
+
+QMdiSubWindow* ForeignWindow::SubWindow() const {
+    return qobject_cast<QMdiSubWindow*>(FWindow.data());
+}
+
+void ForeignWindow::WatchSubWindowActivation() {
+    QMdiSubWindow* Sub = SubWindow();
+    QMdiArea* Area = Sub ? Sub->mdiArea() : nullptr;
+    if (!Area)
+        return;
+    // A null activation only means that the area's window lost the focus: the subwindow that
+    // was active stays the one the form knows as active.
+    FActivationNotice =
+        QObject::connect(Area, &QMdiArea::subWindowActivated, FFilter, [this](QMdiSubWindow* Now) {
+            if (Now && Now == FWindow)
+                Guarded([this] { FormActivation::FocuslessWindowActivated(&FForm); });
+        });
+}
+
+QSize ForeignWindow::ClientSize() const {
+    return FWindow ? FWindow->size() : QSize();
+}
+
+void ForeignWindow::Show() {
+    if (FWindow)
+        FWindow->show();
+}
+
+void ForeignWindow::BringToFront() {
+    if (!FWindow)
+        return;
+    FWindow->raise();
+    if (QMdiSubWindow* Sub = SubWindow()) {
+        if (QMdiArea* Area = Sub->mdiArea())
+            Area->setActiveSubWindow(Sub);
+        // The area activates its subwindows itself: nobody can refuse.
+        FClient.ActivationAnswered(true);
+        return;
+    }
+    FActivation = std::make_unique<ActivationRequest>(
+        *FWindow, [this](bool Granted) { FClient.ActivationAnswered(Granted); });
+}
+
+void ForeignWindow::Withdraw() {
+    FActivation.reset();
+    QObject::disconnect(FEndNotice);
+    QObject::disconnect(FActivationNotice);
+    // The window stays as its owner left it; only our watch of it ends.
+    delete FFilter.data();
+}
+
+void ForeignWindow::Ended() {
+    Withdraw();
+    FClient.WindowEnded();
+}
+
+} // namespace rizeriveva::detail

@@ -1,0 +1,66 @@
+#pragma once
+
+// A window that the layer did not make, which a form stands for: a top-level widget of the
+// program's, or a subwindow of one of its MDI areas. The form shows it, restores it and brings
+// it forward, and hears of its state and its activation; its title, icon, place and closing
+// stay its owner's. When the window goes, or its owner closes it for good, the form hears that
+// its window ended. Layer-internal.
+
+#include <rizeriveva/forms/detail/FormWindow.h>
+
+#include <QMetaObject>
+#include <QPointer>
+
+#include <memory>
+
+class QMdiSubWindow;
+
+namespace rizeriveva {
+
+class TControl;
+
+namespace detail {
+
+class ActivationRequest;
+
+class ForeignWindow final : public FormWindow {
+public:
+    // Form is the form, Surface its own widget, which stays hidden: Window shows the form.
+    ForeignWindow(TControl& Form, QWidget* Surface, FormWindowClient& Client, QWidget& Window);
+    ~ForeignWindow() override;
+
+    QWidget* Window() const override { return FWindow; }
+    // Whether Window can be one: a window of its own, or an MDI area's subwindow.
+    static bool CanStandFor(const QWidget& Window);
+
+    // The form's own use of its window is over once it stands for another.
+    bool InUse() const override { return true; }
+    // The window's owner places and sizes it.
+    void SetClientGeometry(const QRect& Client) override {}
+    QSize ClientSize() const override;
+    void Show() override;
+    // A subwindow is activated by its area at once; a window of its own is activated by the
+    // windowing system, which may refuse.
+    void BringToFront() override;
+    void Withdraw() override;
+    // What the window shows as its title and icon is its owner's to say.
+    void SetTitle(const QString& Title) override {}
+    void SetIcon(const QIcon& Icon) override {}
+
+private:
+    QMdiSubWindow* SubWindow() const;
+    void WatchSubWindowActivation();
+    void Ended();
+
+    TControl& FForm;
+    FormWindowClient& FClient;
+    QPointer<QWidget> FWindow;
+    QPointer<QObject> FFilter; // a child of the window, so that it goes with it
+    QMetaObject::Connection FEndNotice;
+    QMetaObject::Connection FActivationNotice;
+    std::unique_ptr<ActivationRequest> FActivation; // the last request, answered or not
+};
+
+} // namespace detail
+
+} // namespace rizeriveva

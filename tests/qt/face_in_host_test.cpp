@@ -1,0 +1,140 @@
+#include "face_fixture.h"
+
+#include <rizeriveva/component/HZTaskBar.h>
+#include <rizeriveva/qt/detail/ShownTitle.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using FaceInHostTest = FaceTest;
+
+TEST(ShownTitle, ResolvesQtsPlaceholderAsAWindowShowsIt) {
+    const struct {
+        const char* Title;
+        bool Modified;
+        const char* Shown;
+    } Cases[] = {
+        {"notes.txt[*]", false, "notes.txt"},
+        {"notes.txt[*]", true, "notes.txt*"},
+        {"[*]notes[*]", true, "*notes*"},
+        {"a[*][*]b", true, "a[*]b"},
+        {"a[*][*][*]b", true, "a[*]*b"},
+        {"plain", true, "plain"},
+        {"", true, ""},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(rizeriveva::qt::detail::ShownTitle(Case.Title, Case.Modified), Case.Shown)
+            << Case.Title << " modified " << Case.Modified;
+}
+
+TEST_F(FaceInHostTest, PropertiesAreReachedThroughQtsPropertySystem) {
+    QWidget* A = NewTopLevel("Alpha");
+    Bar->addWindow(A);
+    EXPECT_EQ(Bar->property("buttonWidth").toInt(), 200);
+    EXPECT_TRUE(Bar->property("flatButtons").toBool());
+    EXPECT_TRUE(Bar->property("hotGlyphs").toBool());
+    EXPECT_TRUE(Bar->property("shortcutsEnabled").toBool());
+
+    EXPECT_TRUE(Bar->setProperty("buttonWidth", 120));
+    EXPECT_TRUE(Bar->setProperty("flatButtons", false));
+    EXPECT_TRUE(Bar->setProperty("hotGlyphs", false));
+    EXPECT_TRUE(Bar->setProperty("shortcutsEnabled", false));
+    EXPECT_EQ(Bar->buttonWidth(), 120);
+    EXPECT_EQ(ButtonWidget(0)->width(), 120);
+    EXPECT_FALSE(Bar->flatButtons());
+    EXPECT_FALSE(Bar->hotGlyphs());
+    EXPECT_FALSE(Bar->shortcutsEnabled());
+}
+
+TEST_F(FaceInHostTest, InALayoutTheButtonsShrinkToFitAndGrowBack) {
+    for (const char* Title : {"A", "B", "C", "D", "E"})
+        Bar->addWindow(NewTopLevel(Title));
+    EXPECT_EQ(Bar->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    EXPECT_EQ(Bar->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(Bar->sizeHint().height(), 25);
+    EXPECT_EQ(Bar->height(), 25);
+
+    Host->resize(500, 400);
+    Settle();
+    ASSERT_EQ(Bar->width(), 500);
+    for (int K = 0; K < 5; ++K) {
+        EXPECT_EQ(ButtonWidget(K)->width(), 100);
+        EXPECT_EQ(ButtonWidget(K)->x(), 100 * K);
+        EXPECT_EQ(ButtonWidget(K)->height(), 25);
+    }
+    Host->resize(1200, 400);
+    Settle();
+    EXPECT_EQ(ButtonWidget(4)->width(), 200);
+    EXPECT_EQ(ButtonWidget(4)->x(), 800);
+}
+
+TEST_F(FaceInHostTest, TheButtonsKeysArePublishedAndAHostCanTurnThemOff) {
+    QWidget* A = NewTopLevel("Alpha");
+    QWidget* B = NewTopLevel("Beta");
+    Bar->addWindow(A);
+    Bar->addWindow(B);
+    EXPECT_EQ(ButtonWidget(1)->focusPolicy(), Qt::NoFocus);
+    auto KeysOf = [this](int Index) {
+        QAccessibleInterface* Button = QAccessible::queryAccessibleInterface(ButtonWidget(Index));
+        QAccessibleActionInterface* Actions = Button ? Button->actionInterface() : nullptr;
+        return Actions ? Actions->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                       : QStringList();
+    };
+    EXPECT_TRUE(KeysOf(1).contains(QKeySequence(Qt::ALT | Qt::Key_2).toString()));
+
+    QApplication::setActiveWindow(Host.get());
+    QTest::keyClick(Host.get(), Qt::Key_2, Qt::AltModifier);
+    Settle();
+    EXPECT_TRUE(Down(1));
+
+    Bar->setShortcutsEnabled(false);
+    EXPECT_TRUE(KeysOf(1).isEmpty());
+    QApplication::setActiveWindow(Host.get());
+    QTest::keyClick(Host.get(), Qt::Key_1, Qt::AltModifier);
+    Settle();
+    EXPECT_TRUE(Down(1)) << "Alt+1 is the host's again";
+}
+
+// The 255th window warns, the 257th gets no button; the host keeps its application as it was.
+TEST_F(FaceInHostTest, CrowdedBarWarnsInTheHostsNameAndLeavesTheHostAsItWas) {
+    const bool QuitOnLastClosed = QApplication::quitOnLastWindowClosed();
+    const QPalette Palette = QApplication::palette();
+    const QFont Font = QApplication::font();
+    std::vector<std::unique_ptr<QWidget>> Windows;
+    for (int K = 0; K < 254; ++K) {
+        Windows.push_back(std::make_unique<QWidget>());
+        Bar->addWindow(Windows.back().get());
+    }
+    ASSERT_EQ(Bar->count(), 254);
+
+    QStringList Captions;
+    QTimer Answerer;
+    QObject::connect(&Answerer, &QTimer::timeout, [&] {
+        if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Captions << Box->windowTitle() + ": " + Box->text();
+            Box->button(QMessageBox::Ok)->click();
+        }
+    });
+    Answerer.start(5);
+    for (int K = 254; K < 257; ++K) {
+        Windows.push_back(std::make_unique<QWidget>());
+        Bar->addWindow(Windows.back().get());
+    }
+    EXPECT_EQ(Bar->count(), 256);
+    EXPECT_EQ(Bar->windowAt(255), Windows[255].get());
+    const QString Warning = "Host Program: Too many windows to display taskbar button";
+    EXPECT_EQ(Captions, QStringList({Warning, Warning, Warning}));
+
+    EXPECT_EQ(QApplication::quitOnLastWindowClosed(), QuitOnLastClosed);
+    EXPECT_EQ(QApplication::palette(), Palette);
+    EXPECT_EQ(QApplication::font(), Font);
+    Windows.clear();
+    EXPECT_EQ(Bar->count(), 0);
+}
+
+} // namespace
