@@ -43,8 +43,9 @@ void EditorWindow::createMenus() {
     m_saveAction = file->addAction(tr("&Save"), QKeySequence::Save, this, &EditorWindow::save);
     m_saveAsAction =
         file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &EditorWindow::saveAs);
-    m_closeAction =
-        file->addAction(tr("&Close"), QKeySequence::Close, m_area, &QMdiArea::closeActiveSubWindow);
+    // No key of its own: every subwindow's own Close already answers the standard key, and
+    // two actions on one key would make Qt run neither.
+    m_closeAction = file->addAction(tr("&Close"), m_area, &QMdiArea::closeActiveSubWindow);
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 

@@ -10,7 +10,7 @@
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Top-Level Windows"));
 
-    QToolBar* tools = addToolBar(tr("Windows"));
+    QToolBar* tools = addToolBar(tr("Main"));
     tools->setMovable(false);
     QAction* newWindowAction =
         tools->addAction(tr("&New Window"), QKeySequence::New, this, &MainWindow::newWindow);
