@@ -64,13 +64,12 @@ tool() {
 
 # wait_until DESCRIPTION COMMAND...: tries the command until it succeeds; fails after 20 s.
 wait_until() {
-    local description=$1 i
+    local description=$1 deadline=$((SECONDS + 20))
     shift
-    for ((i = 0; i < 80; i++)); do
-        "$@" && return 0
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$description"
         sleep 0.25
     done
-    fail "$description"
 }
 
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
