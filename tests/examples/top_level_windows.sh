@@ -20,17 +20,19 @@ start_window_manager
 start_program top-level-windows "Top-Level Windows" "$EXAMPLES/top_level_windows/top_level_windows"
 bar_is "" "" || fail "the bar is not empty at the start"
 
-captions=
 declare -A WINDOW
+# new_window_in_front NUMBER: Window NUMBER is open, in front, the last of the buttons CAPTIONS.
+new_window_in_front() {
+    WINDOW[$1]=$(client_named "Window $1")
+    [ -n "${WINDOW[$1]}" ] && in_front "${WINDOW[$1]}" $(($1 - 1)) "$captions" "Window $1"
+}
+
+captions=
 for number in 1 2 3; do
     xdotool key ctrl+n
     captions+=${captions:+,}"Window $number"
-    new_window_active() {
-        WINDOW[$1]=$(client_named "Window $1")
-        [ -n "${WINDOW[$1]}" ] && in_front "${WINDOW[$1]}" $(($1 - 1)) "$captions" "Window $1"
-    }
     wait_until "New Window did not open Window $number, active and in front, with its button checked" \
-        new_window_active "$number"
+        new_window_in_front "$number"
 done
 echo "three windows opened, each with its button"
 
