@@ -1,6 +1,7 @@
 # Debian packages of the install components (`cpack` in the build folder):
 #   rizeriveva-demo    the demonstration program with its desktop entry, icons and description
-#   librizeriveva-dev  the headers, the static libraries and the CMake package
+#   librizeriveva-dev  the headers, the static libraries, the CMake package, the pkg-config file
+#                      and the Qt Designer plugin (when built)
 # Installed under /usr, where the desktop looks for programs, entries and icons.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rizeriveva)
@@ -34,9 +35,14 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME librizeriveva-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 # What the CMake package asks for when a project finds it.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev (>= 6.4)")
+set(riz_designer_plugin_note "")
+if(TARGET rizeriveva_designer)
+    set(riz_designer_plugin_note "\nand the bar's plugin for Qt Designer")
+endif()
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "RIZErivEva task bar component, development files
 A panel that shows one button for every window registered with it, with the
-component class library it is built on: headers, static libraries and the
-CMake package (find_package(RIZErivEva)).")
+component class library it is built on, and the bar as a Qt widget for any Qt
+Widgets program: headers, static libraries, the CMake package
+(find_package(RIZErivEva)), a pkg-config file (rizeriveva-qt)${riz_designer_plugin_note}.")
 
 include(CPack)

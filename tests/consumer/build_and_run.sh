@@ -5,7 +5,7 @@
 #    of the demonstration or of the private detail/ headers; the consumer program next to this
 #    script is configured against it alone, built and run headless.
 #  - A parent project that adds this one with add_subdirectory gets the libraries but neither
-#    the tests nor the demonstration (configured only).
+#    the tests, nor the demonstration, nor the Designer plugin (configured only).
 # The consumer is built with the compiler in CXX and the flags in CXXFLAGS and LDFLAGS, as CMake
 # reads them: those of the library, its sanitizers included.
 set -euo pipefail
@@ -59,10 +59,10 @@ add_subdirectory("$source_dir" riz)
 EOF
 quietly cmake -S "$work_dir/parent" -B "$work_dir/parent/build" -G Ninja
 targets=$(cmake --build "$work_dir/parent/build" --target help)
-for wanted in rizeriveva_platform rizeriveva_component; do
+for wanted in rizeriveva_platform rizeriveva_component rizeriveva_qt; do
     grep -qE "^$wanted:" <<<"$targets" || fail "the parent project has no target $wanted"
 done
-for unwanted in demo_app demo_lib platform_tests component_tests; do
+for unwanted in demo_app demo_lib platform_tests component_tests rizeriveva_designer; do
     ! grep -qE "^$unwanted:" <<<"$targets" || fail "the parent project builds $unwanted"
 done
 tests=$(ctest --test-dir "$work_dir/parent/build" -N)

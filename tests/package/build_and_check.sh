@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# build_and_check.sh BUILD_DIR WORK_DIR [--no-consumer]: the Debian packages as a user gets them.
+# build_and_check.sh BUILD_DIR WORK_DIR [--no-consumer] [--designer-plugin]: the Debian packages
+# as a user gets them.
 #  - cpack makes one package of the demonstration and one of the development files;
 #  - unpacked into a scratch root, the program, its desktop entry, its icons and its AppStream
 #    description are where a desktop looks for them, and name one another;
 #  - each package holds its own component and nothing of the other;
+#  - the development package's pkg-config file is where pkg-config looks, and with
+#    --designer-plugin (a build that makes it) its Designer plugin where Qt looks for one;
 #  - the consumer program (tests/consumer) builds against the unpacked development package
 #    alone and runs (left out with --no-consumer, when another test already builds it in
 #    this configuration).
@@ -11,13 +14,24 @@
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
-    echo "usage: $0 BUILD_DIR WORK_DIR [--no-consumer]" >&2
+    echo "usage: $0 BUILD_DIR WORK_DIR [--no-consumer] [--designer-plugin]" >&2
     exit 2
 fi
 build_dir=$(realpath "$1")
 work_dir=$(realpath -m "$2")
+shift 2
 build_consumer=1
-[ "${3:-}" = --no-consumer ] && build_consumer=0
+designer_plugin=0
+for option in "$@"; do
+    case $option in
+    --no-consumer) build_consumer=0 ;;
+    --designer-plugin) designer_plugin=1 ;;
+    *)
+        echo "unknown option $option" >&2
+        exit 2
+        ;;
+    esac
+done
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/../consumer/consumer_lib.sh"
@@ -90,6 +104,20 @@ echo "== each package holds its own component"
 ! grep -qE '^\./usr/(bin|share)/' <<<"$dev_files" || fail "the development package holds files of the demonstration"
 [ -f "$root/usr/include/rizeriveva/component/HZTaskBar.h" ] || fail "no usr/include/rizeriveva/component/HZTaskBar.h"
 [ -n "$(find "$root/usr/lib" -name RIZErivEvaConfig.cmake)" ] || fail "no RIZErivEvaConfig.cmake under usr/lib"
+
+echo "== the development package's files for Qt's tools where those look for them"
+pc_file=$(grep -E '/rizeriveva-qt\.pc$' <<<"$dev_files" | sed 's/^\.//' || true)
+[ -n "$pc_file" ] || fail "the development package has no rizeriveva-qt.pc"
+grep -q ":$(dirname "$pc_file"):" <<<":$(pkg-config --variable pc_path pkg-config):" ||
+    fail "pkg-config does not look for $pc_file"
+if ((designer_plugin)); then
+    # Where this system's Qt loads Designer's plugins from, as Qt itself tells.
+    qt_plugins=$(qtpaths6 --plugin-dir)
+    plugin=$qt_plugins/designer/librizeriveva_designer.so
+    grep -qx "\.$plugin" <<<"$dev_files" || fail "the development package has no $plugin"
+    readelf -d "$root$plugin" | grep -q "(NEEDED).*libQt6Widgets" ||
+        fail "$plugin is not a shared object that links Qt's widgets"
+fi
 
 if ((build_consumer)); then
     echo "== build the consumer against the unpacked development package"

@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 
@@ -133,6 +135,21 @@ TEST_F(FaceInHostTest, CrowdedBarWarnsInTheHostsNameAndLeavesTheHostAsItWas) {
     EXPECT_EQ(QApplication::quitOnLastWindowClosed(), QuitOnLastClosed);
     EXPECT_EQ(QApplication::palette(), Palette);
     EXPECT_EQ(QApplication::font(), Font);
+
+    // The keys that the class library's windows take for themselves are the host's here.
+    auto* Field = new QLineEdit(Host.get());
+    Field->show();
+    QApplication::setActiveWindow(Host.get());
+    Field->setFocus();
+    QStringList Heard;
+    for (const QKeySequence Key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_F6),
+                                   QKeySequence(Qt::CTRL | Qt::Key_F4)}) {
+        auto* Shortcut = new QShortcut(Key, Host.get());
+        QObject::connect(Shortcut, &QShortcut::activated,
+                         [&Heard, Key] { Heard << Key.toString(); });
+        QTest::keyClick(Field, Key[0].key(), Key[0].keyboardModifiers());
+    }
+    EXPECT_EQ(Heard, QStringList({"F6", "Ctrl+F6", "Ctrl+F4"}));
     Windows.clear();
     EXPECT_EQ(Bar->count(), 0);
 }

@@ -95,6 +95,7 @@ private:
 
     struct Registered {
         QWidget* Window;
+        QPointer<QWidget> Live; // null once the window is going
         bool FollowsTitle;
         bool FollowsIcon;
     };
@@ -159,7 +160,7 @@ void TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Ca
         delete Form;
         return;
     }
-    FRegistered[Form] = {Window, Caption.isEmpty(), Icon.isNull()};
+    FRegistered[Form] = {Window, Window, Caption.isEmpty(), Icon.isNull()};
     FFormOfWindow[Window] = Form;
     Form->OnActivate = [this, Form](TObject*) {
         FBar->PressButton(Form);
@@ -200,11 +201,11 @@ void TaskBar::Private::FormEnded(const TComponent* Form) {
     if (Found == FRegistered.end())
         return;
     QWidget* Window = Found->second.Window;
+    // The window may be going as well: only its address is used then.
+    if (Found->second.Live)
+        Window->removeEventFilter(this);
     FRegistered.erase(Found);
     FFormOfWindow.erase(Window);
-    // The window may be going as well: only its address is used then.
-    if (const QPointer<QWidget> Live = Window; Live)
-        Window->removeEventFilter(this);
     emit FFace.windowRemoved(Window);
 }
 

@@ -109,6 +109,8 @@ public:
 
     /// @name Properties
     /// @{
+
+    /// @brief The properties' accessors: each reads or writes the property of its name.
     int buttonWidth() const;
     void setButtonWidth(int width);
     bool flatButtons() const;

@@ -141,6 +141,11 @@ bool MouseTracking::eventFilter(QObject* Watched, QEvent* Event) {
             if (!ToWidget)
                 break;
             MouseSeenAt(Watched, static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+            // A move over a widget that shows no control, while the mouse was over none: a
+            // program that hosts a few controls among widgets of its own pays no search of its
+            // windows for every move over them.
+            if (!FMouseControl && !ControlOf(static_cast<QWidget*>(Watched)))
+                break;
             MouseNowOver(ControlUnderMouse());
             break;
         case QEvent::MouseButtonRelease:

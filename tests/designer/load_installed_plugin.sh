@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# load_installed_plugin.sh BUILD_DIR WORK_DIR PLUGIN_DIR LOADER FORM.ui: the Designer plugin as
+# Designer finds it. The Development component, installed into WORK_DIR/prefix, holds the
+# plugin under PLUGIN_DIR (Qt's plugin path relative to the prefix, designer/ in it); LOADER
+# loads it from there alone and makes the bar of FORM.ui with it, headless.
+set -euo pipefail
+
+if [ $# -ne 5 ]; then
+    echo "usage: $0 BUILD_DIR WORK_DIR PLUGIN_DIR LOADER FORM.ui" >&2
+    exit 2
+fi
+build_dir=$(realpath "$1")
+work_dir=$(realpath -m "$2")
+plugin_dir=$3
+loader=$4
+form=$5
+here=$(cd "$(dirname "$0")" && pwd)
+
+source "$here/../consumer/consumer_lib.sh"
+
+rm -rf "$work_dir"
+mkdir -p "$work_dir"
+prefix=$work_dir/prefix
+
+echo "== install the Development component into $prefix"
+quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
+plugins=$(find "$prefix" -name '*designer*.so')
+[ "$plugins" = "$prefix/$plugin_dir/librizeriveva_designer.so" ] ||
+    fail "the plugin is not in $plugin_dir alone: ${plugins:-none installed}"
+
+echo "== load it with QUiLoader from $prefix/$plugin_dir"
+QT_QPA_PLATFORM=offscreen "$loader" "$prefix/$plugin_dir" "$form" "$prefix/include"

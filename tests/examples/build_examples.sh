@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# build_examples.sh BUILD_DIR WORK_DIR: builds the example programs (examples/) as a user's
+# project would, with the README's commands: the Development component of the built tree
+# installed into WORK_DIR/prefix, each example configured against that prefix alone and built
+# into WORK_DIR/NAME, where the whole-life scenarios of the examples run it.
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 BUILD_DIR WORK_DIR" >&2
+    exit 2
+fi
+build_dir=$(realpath "$1")
+work_dir=$(realpath -m "$2")
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+
+source "$source_dir/tests/consumer/consumer_lib.sh"
+
+rm -rf "$work_dir"
+mkdir -p "$work_dir"
+prefix=$work_dir/prefix
+
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR=$source_dir CCACHE_NOHASHDIR=true
+fi
+
+echo "== install the Development component into $prefix"
+quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
+
+for example in mdi_editor top_level_windows; do
+    echo "== build $example against the installed package"
+    quietly cmake -S "$source_dir/examples/$example" -B "$work_dir/$example" -G Ninja \
+        -DCMAKE_PREFIX_PATH="$prefix" "${launcher[@]}"
+    found=$(sed -n 's/^RIZErivEva_DIR:PATH=//p' "$work_dir/$example/CMakeCache.txt")
+    case $found in
+    "$prefix"/*) ;;
+    *) fail "$example found the package in '$found', not under $prefix" ;;
+    esac
+    quietly cmake --build "$work_dir/$example"
+    [ -x "$work_dir/$example/$example" ] || fail "building $example made no program $example"
+done
+echo "OK"
