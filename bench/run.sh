@@ -52,11 +52,20 @@ groups=(
     "rearrange_buttons rearrange_buttons_and_repaint"
 )
 
+# Every program runs on one and the same processor, the last: the processors of a virtual
+# machine need not be equally fast (on one of two, each program ran its scenarios 1.7 times as
+# long as on the other), and a pair whose two runs the scheduler put on different ones measured
+# that. The X server is left to the others.
+pinned=()
+if command -v taskset >/dev/null && (($(nproc) > 1)); then
+    pinned=(taskset -c "$(($(nproc) - 1))")
+fi
+
 run() { # PROGRAM PLATFORM REPETITION GROUP
     local group=$4 filter
     filter="^(${group// /|})/"
     local name=$results/$1-$2-$3-${group%% *}
-    QT_QPA_PLATFORM=$2 "$dir/bench/task_bar_bench_$1" --benchmark_filter="$filter" \
+    QT_QPA_PLATFORM=$2 "${pinned[@]}" "$dir/bench/task_bar_bench_$1" --benchmark_filter="$filter" \
         --benchmark_out="$name.json" --benchmark_out_format=json >"$name.txt" 2>&1 ||
         { echo "task_bar_bench_$1 failed on $2:" >&2 && cat "$name.txt" >&2 && exit 1; }
 }
