@@ -15,17 +15,26 @@ quietly() {
     fi
 }
 
-# build_and_run_consumer PREFIX: configures the consumer program (tests/consumer) against the
-# package under PREFIX alone, checks that it found it there, builds it and runs it headless.
-build_and_run_consumer() {
-    local prefix=$1 source_dir found
-    source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-    quietly cmake -S "$source_dir" -B "$work_dir/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
-    found=$(sed -n 's/^RIZErivEva_DIR:PATH=//p' "$work_dir/consumer/CMakeCache.txt")
+# build_against_prefix NAME SOURCE BUILD PREFIX [cmake options...]: configures the project in
+# SOURCE into BUILD against the package under PREFIX alone, checks that it found it there (and
+# nowhere else on the machine), and builds it. NAME says whose build it was.
+build_against_prefix() {
+    local name=$1 source=$2 build=$3 prefix=$4 found
+    shift 4
+    quietly cmake -S "$source" -B "$build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" "$@"
+    found=$(sed -n 's/^RIZErivEva_DIR:PATH=//p' "$build/CMakeCache.txt")
     case $found in
     "$prefix"/*) ;;
-    *) fail "the consumer found the package in '$found', not under $prefix" ;;
+    *) fail "$name found the package in '$found', not under $prefix" ;;
     esac
-    quietly cmake --build "$work_dir/consumer"
+    quietly cmake --build "$build"
+}
+
+# build_and_run_consumer PREFIX: the consumer program (tests/consumer), built against the
+# package under PREFIX alone and run headless.
+build_and_run_consumer() {
+    local prefix=$1 source_dir
+    source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    build_against_prefix "the consumer" "$source_dir" "$work_dir/consumer" "$prefix"
     QT_QPA_PLATFORM=offscreen "$work_dir/consumer/consumer"
 }

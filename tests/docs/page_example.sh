@@ -37,13 +37,7 @@ grep -q 'RIZErivEva::qt' "$work_dir/example/CMakeLists.txt" ||
 
 echo "== build it against the Development component installed into $prefix"
 quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
-quietly cmake -S "$work_dir/example" -B "$work_dir/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
-found=$(sed -n 's/^RIZErivEva_DIR:PATH=//p' "$work_dir/build/CMakeCache.txt")
-case $found in
-"$prefix"/*) ;;
-*) fail "the example found the package in '$found', not under $prefix" ;;
-esac
-quietly cmake --build "$work_dir/build"
+build_against_prefix "the example" "$work_dir/example" "$work_dir/build" "$prefix"
 
 echo "== run it on a virtual X server, then close its window"
 export XDG_RUNTIME_DIR=$work_dir/runtime

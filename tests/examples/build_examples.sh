@@ -30,14 +30,8 @@ quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
 
 for example in mdi_editor top_level_windows; do
     echo "== build $example against the installed package"
-    quietly cmake -S "$source_dir/examples/$example" -B "$work_dir/$example" -G Ninja \
-        -DCMAKE_PREFIX_PATH="$prefix" "${launcher[@]}"
-    found=$(sed -n 's/^RIZErivEva_DIR:PATH=//p' "$work_dir/$example/CMakeCache.txt")
-    case $found in
-    "$prefix"/*) ;;
-    *) fail "$example found the package in '$found', not under $prefix" ;;
-    esac
-    quietly cmake --build "$work_dir/$example"
+    build_against_prefix "$example" "$source_dir/examples/$example" "$work_dir/$example" \
+        "$prefix" "${launcher[@]}"
     [ -x "$work_dir/$example/$example" ] || fail "building $example made no program $example"
 done
 echo "OK"

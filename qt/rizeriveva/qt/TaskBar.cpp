@@ -255,14 +255,15 @@ bool TaskBar::Private::eventFilter(QObject* Watched, QEvent* Event) {
         break;
     case QEvent::WindowTitleChange:
     case QEvent::ModifiedChange:
-        if (auto* Window = qobject_cast<QWidget*>(Watched))
-            if (TCustomForm* Form = FormOf(Window))
-                FollowTitle(*Window, Form);
-        break;
     case QEvent::WindowIconChange:
-        if (auto* Window = qobject_cast<QWidget*>(Watched))
-            if (TCustomForm* Form = FormOf(Window))
-                FollowIcon(*Window, Form);
+        // Only the registered windows are watched.
+        if (TCustomForm* Form = FormOf(static_cast<QWidget*>(Watched))) {
+            const QWidget& Window = *static_cast<QWidget*>(Watched);
+            if (Event->type() == QEvent::WindowIconChange)
+                FollowIcon(Window, Form);
+            else
+                FollowTitle(Window, Form);
+        }
         break;
     default:
         break;
