@@ -4,7 +4,11 @@
 #include <rizeriveva/stdctrls/ExtCtrls.h>
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
 #include <QObject>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include <functional>
@@ -89,6 +93,47 @@ TEST_F(ChildGeometryBatch, WhatIsFreedWhileItPushesIsLeftOut) {
         }
         delete A.Form;
     }
+}
+
+// The colour that the windowing system shows at Place in Host: the window's backing store, which
+// holds only what Qt was told to repaint, unlike a grab of the widget, which paints it anew.
+QColor ShownColor(TWinControl& Host, QPoint Place) {
+    QWidget* Widget = detail::WidgetOf(&Host);
+    QWidget* Window = Widget->window();
+    const QImage Shown = QGuiApplication::primaryScreen()->grabWindow(Window->winId()).toImage();
+    return Shown.pixelColor(Widget->mapTo(Window, Place));
+}
+
+// When most of the children move, the batch has Qt repaint their parent once instead of each
+// child and each place it left: on screen every child stands at its new place and nothing of
+// it at the old one, and a parent whose owner had stopped its repaints stays so.
+TEST_F(ChildGeometryBatch, MovedChildrenShowAtTheirNewPlaces) {
+    TArrangement A;
+    for (TPanel* Child : A.Children) {
+        Child->SetBevelOuter(bvNone);
+        Child->SetColor(clRed);
+    }
+    A.Host->SetBevelOuter(bvNone);
+    A.Host->SetColor(clWhite);
+    ProcessEvents();
+    const QPoint OldPlace(5, 30); // inside the children's first bounds, outside the new ones
+    ASSERT_EQ(ShownColor(*A.Host, OldPlace), QColor(Qt::red));
+
+    A.Arrange();
+    ProcessEvents();
+
+    for (int K = 0; K < 3; ++K)
+        EXPECT_EQ(ShownColor(*A.Host, TArrangement::PlaceOf(K).center()), QColor(Qt::red)) << K;
+    EXPECT_EQ(ShownColor(*A.Host, OldPlace), QColor(Qt::white));
+    QWidget* Host = detail::WidgetOf(A.Host);
+    EXPECT_TRUE(Host->updatesEnabled());
+
+    Host->setUpdatesEnabled(false);
+    for (TPanel* Child : A.Children)
+        Child->SetBounds(0, 0, 50, 50);
+    A.Arrange();
+    EXPECT_FALSE(Host->updatesEnabled());
+    delete A.Form;
 }
 
 } // namespace

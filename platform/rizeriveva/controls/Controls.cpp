@@ -454,6 +454,13 @@ TWinControl::TChildGeometryBatch::~TChildGeometryBatch() {
     // parent, or run a batch of its own that pushes what is left. Reversed once, so that each
     // child is taken from the back.
     std::vector<TControl*>& Pending = FParent.FGeometryPending;
+    // When most of the children move, one repaint of the whole parent costs less than marking
+    // each child and the place it left, which is what Qt does for every move it is told of.
+    QWidget* Client = FParent.ClientWidget();
+    const bool RepaintOnce = Pending.size() > 1 && Pending.size() * 2 > FParent.FControls.size() &&
+                             Client->isVisible() && Client->updatesEnabled();
+    if (RepaintOnce)
+        Client->setUpdatesEnabled(false);
     std::reverse(Pending.begin(), Pending.end());
     while (!FWatch.Gone() && !Pending.empty()) {
         TControl* Child = Pending.back();
@@ -461,6 +468,8 @@ TWinControl::TChildGeometryBatch::~TChildGeometryBatch() {
         Child->FGeometryPending = false;
         Child->UpdateWidgetGeometry();
     }
+    if (RepaintOnce && !FWatch.Gone())
+        Client->setUpdatesEnabled(true);
 }
 
 void TWinControl::HandleNeeded() {

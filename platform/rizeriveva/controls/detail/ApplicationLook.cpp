@@ -2,6 +2,7 @@
 
 #include <rizeriveva/controls/detail/ApplicationLook.h>
 
+#include <rizeriveva/core/detail/ApplicationEvents.h>
 #include <rizeriveva/core/detail/ApplicationWide.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 
@@ -16,15 +17,14 @@ void ApplicationLook::Install(LookChange LookChanged) {
 }
 
 void ApplicationLook::Start() {
-    qApp->installEventFilter(this);
+    ApplicationEvents::Follow(this,
+                              {QEvent::ApplicationPaletteChange, QEvent::ApplicationFontChange});
 }
 
 bool ApplicationLook::eventFilter(QObject* Watched, QEvent* Event) {
     // The application hears first, before its windows: every control shows its system colours
     // and default font anew.
-    if (Watched == qApp && FLookChanged &&
-        (Event->type() == QEvent::ApplicationPaletteChange ||
-         Event->type() == QEvent::ApplicationFontChange))
+    if (Watched == qApp && FLookChanged)
         Guarded(FLookChanged);
     return false;
 }

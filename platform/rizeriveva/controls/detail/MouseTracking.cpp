@@ -3,10 +3,10 @@
 #include <rizeriveva/controls/detail/MouseTracking.h>
 
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
+#include <rizeriveva/core/detail/ApplicationEvents.h>
 #include <rizeriveva/core/detail/ApplicationWide.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 
-#include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -37,7 +37,8 @@ void MouseTracking::Install(MouseNotice Entered, MouseNotice Left) {
 }
 
 void MouseTracking::Start() {
-    qApp->installEventFilter(this);
+    ApplicationEvents::Follow(
+        this, {QEvent::MouseMove, QEvent::MouseButtonRelease, QEvent::Enter, QEvent::Leave});
 }
 
 void MouseTracking::ControlGone(TControl* Control) {
@@ -120,16 +121,6 @@ void MouseTracking::MouseSeenAt(QObject* Receiver, QPoint GlobalPos) {
 }
 
 bool MouseTracking::eventFilter(QObject* Watched, QEvent* Event) {
-    // The filter sees every event of the program: those it does not follow cost nothing more.
-    switch (Event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-    case QEvent::Enter:
-    case QEvent::Leave:
-        break;
-    default:
-        return false;
-    }
     // What the notifications reach may destroy the widget that the event is for; the guard
     // idiom's Qt-side form tells, and Qt then delivers the event no further.
     const QPointer<QObject> Receiver = Watched;

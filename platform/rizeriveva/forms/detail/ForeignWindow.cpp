@@ -84,8 +84,10 @@ ForeignWindow::ForeignWindow(TControl& Form, QWidget* Surface, FormWindowClient&
         }
     });
     WatchSubWindowActivation();
-    // A request to activate the window speaks for the window that holds the user's input.
-    FollowUserInput();
+    // A request to activate a window of its own speaks for the window that holds the user's
+    // input; a subwindow's area activates it without asking anyone.
+    if (!SubWindow())
+        FollowUserInput();
 }
 
 ForeignWindow::~ForeignWindow() {

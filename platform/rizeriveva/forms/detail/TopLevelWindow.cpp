@@ -17,8 +17,6 @@ TopLevelWindow::TopLevelWindow(TControl& Form, QWidget* Surface, FormWindowClien
         Surface->hide();
     }
     WatchFormWindow(Surface, Client, &Form);
-    // A request to activate the window speaks for the window that holds the user's input.
-    FollowUserInput();
 }
 
 TopLevelWindow::~TopLevelWindow() {
@@ -36,6 +34,10 @@ QSize TopLevelWindow::ClientSize() const {
 }
 
 void TopLevelWindow::Show() {
+    // A request to activate the window speaks for the window that holds the user's input. A
+    // form that never shows as a window of its own (one that stands for a window of someone
+    // else's, say) leaves the program's input alone.
+    FollowUserInput();
     FSurface->show();
 }
 

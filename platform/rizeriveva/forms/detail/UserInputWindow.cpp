@@ -1,8 +1,8 @@
 #include <rizeriveva/forms/detail/UserInputWindow.h>
 
+#include <rizeriveva/core/detail/ApplicationEvents.h>
 #include <rizeriveva/core/detail/ApplicationWide.h>
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -14,23 +14,15 @@ namespace {
 
 class UserInputFollower : public QObject {
 public:
-    void Start() { QCoreApplication::instance()->installEventFilter(this); }
+    void Start() {
+        ApplicationEvents::Follow(this,
+                                  {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
+                                   QEvent::KeyPress, QEvent::TouchBegin, QEvent::TabletPress});
+    }
     QWindow* Window() const { return FWindow; }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
-        // The filter sees every event of the program: those it does not follow cost nothing
-        // more.
-        switch (Event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::TouchBegin:
-        case QEvent::TabletPress:
-            break;
-        default:
-            return false;
-        }
         // Input from the windowing system reaches the window first; input that a program or a
         // test sends straight to a widget reaches only the widget.
         if (Watched->isWindowType())

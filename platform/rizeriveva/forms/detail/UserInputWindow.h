@@ -9,7 +9,7 @@ class QWindow;
 namespace rizeriveva::detail {
 
 // Starts following the user's presses; needs the windowing system's application. Idempotent:
-// the forms start it with their first window, before anything in it can be pressed.
+// the forms start it as their first window shows, before anything in it can be pressed.
 void FollowUserInput();
 // Null before the first press, and once that window is gone.
 QWindow* UserInputWindow();
