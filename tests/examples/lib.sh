@@ -21,7 +21,7 @@ command -v openbox >/dev/null || {
 }
 
 TREE_READER=$(dirname "${BASH_SOURCE[0]}")/atspi_objects.py
-readonly TREE_READER
+source "$(dirname "${BASH_SOURCE[0]}")/../whole_life/atspi_lib.sh"
 # Where the mouse waits between clicks: the desktop's corner, away from every window, so that
 # no button shows its hover look.
 readonly RESTING_PLACE=(1020 760)
@@ -30,8 +30,6 @@ APP_PID=
 APP_NAME=
 MAIN_WINDOW=
 WM_PID=
-TREE=
-TREE_NUMBER=0
 SHOT=
 SHOT_NUMBER=0
 LOOK=
@@ -149,22 +147,7 @@ window_gone() { ! xprop -root _NET_CLIENT_LIST | x_ids | grep -qx "$1"; }
 
 # --- The accessibility tree.
 
-# Reads the program's tree, each object with its place on the screen, into $TREE; a copy stays
-# in $WORK.
-read_tree() {
-    TREE_NUMBER=$((TREE_NUMBER + 1))
-    TREE=$(/usr/bin/python3 "$TREE_READER" "$APP_NAME" 2>"$WORK/atspi.err")
-    printf '%s\n' "$TREE" >"$WORK/tree-$TREE_NUMBER.txt"
-    [ -n "$TREE" ]
-}
-
-# The objects directly under the first one whose line matches PATTERN, their indentation cut.
-children_of() {
-    awk -v pattern="$1" '
-        !found && $0 ~ pattern { found = 1; match($0, /^ */); depth = RLENGTH; next }
-        found { match($0, /^ */); if (RLENGTH <= depth) exit; if (RLENGTH == depth + 2) print substr($0, RLENGTH + 1) }
-    ' <<<"$TREE"
-}
+# read_tree and children_of (atspi_lib.sh): each object of the tree with its place on the screen.
 
 # The task buttons of the last tree read, left to right, a line each: CAPTION|checked|X Y W H
 # (the middle field empty for a button that is not checked).

@@ -9,27 +9,10 @@ if [ -z "${RIZ_OWN_SESSION_BUS:-}" ]; then
     RIZ_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/atspi_lib.sh"
 
-TREE=
-TREE_NUMBER=0
 # The bus names the program by its application name, which is its desktop entry's name.
 APP_NAME=$(basename "${DESKTOP_ENTRY:?}" .desktop)
-
-# Reads the program's accessibility tree into $TREE, keeping a copy in $WORK.
-read_tree() {
-    TREE_NUMBER=$((TREE_NUMBER + 1))
-    TREE=$(/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" "$APP_NAME" 2>"$WORK/atspi.err")
-    printf '%s\n' "$TREE" >"$WORK/tree-$TREE_NUMBER.txt"
-    [ -n "$TREE" ]
-}
-
-# The objects directly under the first one whose line matches PATTERN, their indentation cut.
-children_of() {
-    awk -v pattern="$1" '
-        !found && $0 ~ pattern { found = 1; match($0, /^ */); depth = RLENGTH; next }
-        found { match($0, /^ */); if (RLENGTH <= depth) exit; if (RLENGTH == depth + 2) print substr($0, RLENGTH + 1) }
-    ' <<<"$TREE"
-}
 
 # tree_shows_bar DOWN: the bar holds the three children's buttons in order, only DOWN checked.
 # Whether a button is checkable at all is left out: not every bridge of Qt's passes that on.
