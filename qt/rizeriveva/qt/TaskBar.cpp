@@ -3,9 +3,9 @@
 #include <rizeriveva/component/HZTaskBar.h>
 #include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/ComponentWatch.h>
-#include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 #include <rizeriveva/qt/detail/ShownTitle.h>
+#include <rizeriveva/qt/detail/WindowForms.h>
 
 #include <QEvent>
 #include <QMdiArea>
@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QtDebug>
 
-#include <unordered_map>
 #include <vector>
 
 namespace rizeriveva::qt {
@@ -75,34 +74,11 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    // Owns the forms, one for each registered window, and hears of each one's end: with its
-    // window, by removeWindow, or when the bar goes.
-    class WindowForms final : public TComponent {
-    public:
-        explicit WindowForms(Private& Bar) : TComponent(nullptr), FBar(Bar) {}
-        ~WindowForms() override { Destroying(); }
+    using WindowForms = detail::WindowForms;
 
-    protected:
-        void Notification(TComponent* AComponent, TOperation Operation) override {
-            TComponent::Notification(AComponent, Operation);
-            if (Operation == TOperation::opRemove && AComponent && AComponent->Owner() == this)
-                FBar.FormEnded(AComponent);
-        }
-
-    private:
-        Private& FBar;
-    };
-
-    struct Registered {
-        QWidget* Window;
-        QPointer<QWidget> Live; // null once the window is going
-        bool FollowsTitle;
-        bool FollowsIcon;
-    };
-
-    TCustomForm* FormOf(const QWidget* Window) const;
+    TCustomForm* FormOf(const QWidget* Window) const { return FForms->FormOf(Window); }
     THZTaskButton* ButtonOf(const TCustomForm* Form) const;
-    void FormEnded(const TComponent* Form);
+    void FormEnded(const WindowForms::Registered& Gone);
     void ScanArea(QMdiArea* Area);
     void FollowTitle(const QWidget& Window, TCustomForm* Form);
     void FollowIcon(const QWidget& Window, TCustomForm* Form);
@@ -111,13 +87,12 @@ private:
     // Declared in this order so that the buttons go before the forms they stand for.
     std::unique_ptr<WindowForms> FForms;
     std::unique_ptr<RIZErivEva> FBar;
-    std::unordered_map<const TComponent*, Registered> FRegistered;
-    std::unordered_map<const QWidget*, TCustomForm*> FFormOfWindow;
     std::vector<QPointer<QMdiArea>> FAreas;
 };
 
 TaskBar::Private::Private(TaskBar& Face)
-    : FFace(Face), FForms(std::make_unique<WindowForms>(*this)),
+    : FFace(Face), FForms(std::make_unique<WindowForms>(
+                       [this](const WindowForms::Registered& Gone) { FormEnded(Gone); })),
       FBar(std::make_unique<RIZErivEva>(nullptr)) {
     rizeriveva::detail::ControlAccess::PlaceInWidget(FBar.get(), &Face);
 }
@@ -125,11 +100,6 @@ TaskBar::Private::Private(TaskBar& Face)
 TaskBar::Private::~Private() {
     FBar.reset();
     FForms.reset();
-}
-
-TCustomForm* TaskBar::Private::FormOf(const QWidget* Window) const {
-    const auto Found = FFormOfWindow.find(Window);
-    return Found == FFormOfWindow.end() ? nullptr : Found->second;
 }
 
 THZTaskButton* TaskBar::Private::ButtonOf(const TCustomForm* Form) const {
@@ -142,8 +112,8 @@ THZTaskButton* TaskBar::Private::ButtonOf(const TCustomForm* Form) const {
 QWidget* TaskBar::Private::WindowAt(int Index) const {
     if (Index < 0 || Index >= FBar->ButtonCount())
         return nullptr;
-    const auto Found = FRegistered.find(FBar->Buttons(Index)->Form());
-    return Found == FRegistered.end() ? nullptr : Found->second.Window;
+    const WindowForms::Registered* Found = FForms->Find(FBar->Buttons(Index)->Form());
+    return Found ? Found->Window : nullptr;
 }
 
 void TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Caption) {
@@ -153,15 +123,12 @@ void TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Ca
     }
     if (FormOf(Window))
         return;
-    auto* Form = new TForm(FForms.get());
-    if (!rizeriveva::detail::FormAccess::StandFor(Form, Window)) {
+    TCustomForm* Form = FForms->StandIn(Window, Caption.isEmpty(), Icon.isNull());
+    if (!Form) {
         qWarning() << "rizeriveva::qt::TaskBar::addWindow: not a window nor an MDI subwindow:"
                    << Window;
-        delete Form;
         return;
     }
-    FRegistered[Form] = {Window, Window, Caption.isEmpty(), Icon.isNull()};
-    FFormOfWindow[Window] = Form;
     Form->OnActivate = [this, Form](TObject*) {
         FBar->PressButton(Form);
     };
@@ -174,9 +141,7 @@ void TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Ca
     THZTaskButton* Button = ButtonOf(Form);
     if (!Button) {
         // No room for it: the window was never the bar's.
-        FRegistered.erase(Form);
-        FFormOfWindow.erase(Window);
-        delete Form;
+        FForms->Withdraw(Form);
         return;
     }
     const TGlyphs Glyphs(Icon.isNull() ? Window->windowIcon() : Icon);
@@ -196,17 +161,11 @@ void TaskBar::Private::Remove(QWidget* Window) {
     delete FormOf(Window);
 }
 
-void TaskBar::Private::FormEnded(const TComponent* Form) {
-    const auto Found = FRegistered.find(Form);
-    if (Found == FRegistered.end())
-        return;
-    QWidget* Window = Found->second.Window;
+void TaskBar::Private::FormEnded(const WindowForms::Registered& Gone) {
     // The window may be going as well: only its address is used then.
-    if (Found->second.Live)
-        Window->removeEventFilter(this);
-    FRegistered.erase(Found);
-    FFormOfWindow.erase(Window);
-    emit FFace.windowRemoved(Window);
+    if (Gone.Live)
+        Gone.Window->removeEventFilter(this);
+    emit FFace.windowRemoved(Gone.Window);
 }
 
 void TaskBar::Private::AttachArea(QMdiArea* Area) {
@@ -229,14 +188,14 @@ void TaskBar::Private::ScanArea(QMdiArea* Area) {
 }
 
 void TaskBar::Private::FollowTitle(const QWidget& Window, TCustomForm* Form) {
-    const auto Found = FRegistered.find(Form);
-    if (Found != FRegistered.end() && Found->second.FollowsTitle)
+    const WindowForms::Registered* Found = FForms->Find(Form);
+    if (Found && Found->FollowsTitle)
         FBar->SetButtonCaption(Form, CaptionOf(Window));
 }
 
 void TaskBar::Private::FollowIcon(const QWidget& Window, TCustomForm* Form) {
-    const auto Found = FRegistered.find(Form);
-    if (Found == FRegistered.end() || !Found->second.FollowsIcon)
+    const WindowForms::Registered* Found = FForms->Find(Form);
+    if (!Found || !Found->FollowsIcon)
         return;
     const TGlyphs Glyphs(Window.windowIcon());
     FBar->SetButtonGlyphs(Form, &Glyphs.Regular, &Glyphs.Hot);

@@ -28,9 +28,14 @@ void ApplicationEvents::Start() {
 }
 
 bool ApplicationEvents::eventFilter(QObject* Watched, QEvent* Event) {
+    // Every event of the program comes here: one that nobody follows leaves at once.
     const auto Index = static_cast<std::size_t>(Event->type());
-    if (Index >= FWatchers.size())
+    if (Index >= FWatchers.size() || FWatchers[Index].empty())
         return false;
+    return Deliver(Index, Watched, Event);
+}
+
+bool ApplicationEvents::Deliver(std::size_t Index, QObject* Watched, QEvent* Event) {
     // By position, looked up afresh each time: what a watcher runs may make another watcher
     // follow, which can move the table.
     for (std::size_t K = 0; K < FWatchers[Index].size(); ++K)

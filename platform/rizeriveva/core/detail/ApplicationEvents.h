@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -28,6 +29,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    bool Deliver(std::size_t Index, QObject* Watched, QEvent* Event);
+
     // The watchers of each event type, by the type's number.
     std::vector<std::vector<QPointer<QObject>>> FWatchers;
 };
