@@ -15,6 +15,8 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     # Clones in other folders share the cache.
     export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+    # What ccache needs to cache sources compiled with a precompiled header.
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir" "${target[@]}"

@@ -23,9 +23,6 @@ QAccessibleInterface* Accessible(QWidget* Widget) {
 QAccessibleInterface* Accessible(const TControl* Control) {
     return Accessible(detail::WidgetOf(Control));
 }
-std::string NameOf(QAccessibleInterface* Interface) {
-    return Interface ? Interface->text(QAccessible::Name).toStdString() : "<none>";
-}
 std::vector<std::string> ChildNames(QAccessibleInterface* Interface) {
     std::vector<std::string> Names;
     for (int I = 0; I < Interface->childCount(); ++I)

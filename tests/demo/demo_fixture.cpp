@@ -2,6 +2,7 @@
 #include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -80,10 +81,8 @@ void ClickInto(TDemoChild* Child) {
     MouseClick(Child->Memo1, QPoint(8, 8));
 }
 
-void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
-    QWidget* Focus = QApplication::focusWidget();
-    ASSERT_NE(Focus, nullptr) << "nothing has the keyboard focus";
-    QTest::keyClick(Focus, Key, Modifiers);
+std::string NameOf(QAccessibleInterface* Interface) {
+    return Interface ? Interface->text(QAccessible::Name).toStdString() : "<none>";
 }
 
 QAbstractSpinBox* WidthField() {

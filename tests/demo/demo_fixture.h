@@ -9,12 +9,14 @@
 
 #include <Qt>
 
+#include <string>
 #include <vector>
 
 using namespace rizeriveva;
 using namespace demo;
 
 class QAbstractSpinBox;
+class QAccessibleInterface;
 
 // Leaves no main window behind: every form goes, and DemoMain no longer points at one.
 class DemoProgramTest : public GuiTest {
@@ -51,8 +53,8 @@ std::vector<int> ButtonLefts();
 std::vector<TCustomForm*> PressedWindows();
 // A real mouse click into the child's text.
 void ClickInto(TDemoChild* Child);
-// A key press where the keyboard focus is.
-void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+// The accessible name of Interface, "<none>" without one.
+std::string NameOf(QAccessibleInterface* Interface);
 // The width field's text box, which takes the focus for it.
 QAbstractSpinBox* WidthField();
 // Each activation of Child, recorded as it runs, before the child's own handler. Log must

@@ -24,13 +24,13 @@ QStringList KeyBindings(TSpeedButton* Button) {
         QAccessibleActionInterface::pressAction());
 }
 
-struct Kind {
+struct KindKey {
     TSpeedButton* TDemoMain::*Button;
     Qt::Key Letter;
     const char* Caption;
 };
 
-const Kind kKinds[] = {
+const KindKey kKindKeys[] = {
     {&TDemoMain::NewChildABtn, Qt::Key_A, "Child A"},
     {&TDemoMain::NewChildBBtn, Qt::Key_B, "Child B"},
     {&TDemoMain::NewChildCBtn, Qt::Key_C, "Child C"},
@@ -41,7 +41,7 @@ const Kind kKinds[] = {
 // text of the child opened before; the text stays as it is, and the captions have no ampersand.
 TEST_F(Keyboard, CtrlShiftAndTheKindsLetterOpenAChildOfThatKind) {
     TDemoChild* Before = nullptr;
-    for (const Kind& K : kKinds) {
+    for (const KindKey& K : kKindKeys) {
         SCOPED_TRACE(K.Caption);
         TSpeedButton* Button = DemoMain->*K.Button;
         const QString Letter = QKeySequence(K.Letter).toString();

@@ -22,10 +22,6 @@ QAccessibleInterface* FrameOf(const TCustomForm* Form) {
     return QAccessible::queryAccessibleInterface(detail::WindowOf(Form));
 }
 
-std::string NameOf(QAccessibleInterface* Interface) {
-    return Interface ? Interface->text(QAccessible::Name).toStdString() : "<none>";
-}
-
 // The frames whose activation the layer announced while it lives, with the state each was in
 // when announced.
 class ActivationLog {

@@ -124,12 +124,6 @@ void PrintTo(const ActivationCase& Case, std::ostream* Out) {
     *Out << Case.Name;
 }
 
-void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
-    QWidget* Focus = QApplication::focusWidget();
-    ASSERT_NE(Focus, nullptr);
-    QTest::keyClick(Focus, Key, Modifiers);
-}
-
 void ClickInto(TCustomForm* Form) {
     MouseClick(Form, QPoint(20, 20));
 }

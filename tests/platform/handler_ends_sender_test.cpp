@@ -185,10 +185,6 @@ TControl* VictimControl(HandlerEndsSender& T) {
     return static_cast<TControl*>(T.Victim);
 }
 
-void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
-}
-
 // Handlers on a child form; the children are created first, as they would be in the program.
 void WithChildren(HandlerEndsSender& T, const std::function<void(TTestChild& Victim)>& Set) {
     TTestChild* Victim = T.NewChild("Victim");

@@ -65,15 +65,6 @@ const HostileLayout kHostileLayouts[] = {
 
 class HostileLayouts : public GuiTest, public ::testing::WithParamInterface<HostileLayout> {};
 
-// A window's position is its frame's, which is where the layer puts it.
-void ExpectShowable(const QWidget* Widget, int MaxExtent) {
-    const QRect Geometry(Widget->pos(), Widget->size());
-    EXPECT_LE(std::abs(Geometry.x()), detail::kMaxWidgetCoordinate);
-    EXPECT_LE(std::abs(Geometry.y()), detail::kMaxWidgetCoordinate);
-    EXPECT_LE(Geometry.width(), MaxExtent);
-    EXPECT_LE(Geometry.height(), MaxExtent);
-}
-
 TEST_P(HostileLayouts, GiveAFormThatShowsPaintsAndGoes) {
     const std::string Text = "object Form1: TForm\n" + GetParam().Body + "end\n";
 

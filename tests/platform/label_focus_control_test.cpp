@@ -24,7 +24,7 @@ const char* const kLabelledForm = "object Form1: TForm\n"
                                   "  end\n"
                                   "end\n";
 
-QAccessibleInterface* Accessible(const TControl* Control) {
+QAccessibleInterface* AccessibleOfFocusTarget(const TControl* Control) {
     QWidget* Widget = detail::WidgetOf(Control);
     return QAccessible::queryAccessibleInterface(Widget->focusProxy() ? Widget->focusProxy()
                                                                       : Widget);
@@ -33,7 +33,7 @@ QAccessibleInterface* Accessible(const TControl* Control) {
 std::vector<QAccessibleInterface*> Related(const TControl* Control,
                                            QAccessible::Relation Relation) {
     std::vector<QAccessibleInterface*> Found;
-    for (const auto& [Other, Kind] : Accessible(Control)->relations(Relation))
+    for (const auto& [Other, Kind] : AccessibleOfFocusTarget(Control)->relations(Relation))
         Found.push_back(Other);
     return Found;
 }
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(Label && Edit && Other);
     }
     std::string FieldName() const {
-        return Accessible(Edit)->text(QAccessible::Name).toStdString();
+        return AccessibleOfFocusTarget(Edit)->text(QAccessible::Name).toStdString();
     }
 
     TForm* Form = nullptr;
@@ -66,9 +66,9 @@ TEST_F(LabelFocusControl, IsReadFromALayoutWrittenBackAndNamesItsControl) {
 
     EXPECT_EQ(FieldName(), "Width:");
     EXPECT_EQ(Related(Edit, QAccessible::Label),
-              std::vector<QAccessibleInterface*>{Accessible(Label)});
+              std::vector<QAccessibleInterface*>{AccessibleOfFocusTarget(Label)});
     EXPECT_EQ(Related(Label, QAccessible::Labelled),
-              std::vector<QAccessibleInterface*>{Accessible(Edit)});
+              std::vector<QAccessibleInterface*>{AccessibleOfFocusTarget(Edit)});
 
     // Another label takes the control over; the first one labels nothing any more.
     Label->SetFocusControl(nullptr);
@@ -82,7 +82,7 @@ TEST_F(LabelFocusControl, IsClearedWhenTheControlGoes) {
     delete Edit;
     EXPECT_EQ(Label->FocusControl(), nullptr);
     EXPECT_TRUE(Related(Label, QAccessible::Labelled).empty());
-    EXPECT_EQ(Accessible(Label)->text(QAccessible::Name).toStdString(), "Width:");
+    EXPECT_EQ(AccessibleOfFocusTarget(Label)->text(QAccessible::Name).toStdString(), "Width:");
     delete Form;
 }
 

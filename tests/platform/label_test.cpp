@@ -58,14 +58,14 @@ protected:
     TForm* Form = nullptr;
 };
 
-struct CaptionCase {
+struct ShownCaptionCase {
     const char* Caption;
     bool ShowAccelChar;
     const char* Measured; // what the label's width is made of
 };
 
 TEST_F(LabelTest, AutoSizeMeasuresTheCaptionAsItShows) {
-    const CaptionCase Cases[] = {
+    const ShownCaptionCase Cases[] = {
         {"Task Button Width:", true, "Task Button Width:"},
         {"&Width", true, "Width"},
         {"&Width", false, "&Width"},
@@ -74,7 +74,7 @@ TEST_F(LabelTest, AutoSizeMeasuresTheCaptionAsItShows) {
         {"", true, " "}, // an empty label keeps the height of a line
     };
     const QSize Line = LineExtent("X", *Form->Font());
-    for (const CaptionCase& Case : Cases) {
+    for (const ShownCaptionCase& Case : Cases) {
         SCOPED_TRACE(Case.Caption + std::string(Case.ShowAccelChar ? " shown" : " literal"));
         TLabel* Label = NewLabel("placeholder");
         Label->SetShowAccelChar(Case.ShowAccelChar);

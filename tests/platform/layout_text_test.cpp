@@ -176,14 +176,14 @@ TEST(LayoutText, WriterRefusesTreesNoTextCouldExpress) {
     }
 }
 
-struct BadLayout {
+struct BadLayoutText {
     const char* what;
     std::string text;
     int line;
     const char* message; // after "Layout TBAD, line N: "
 };
 
-void PrintTo(const BadLayout& bad, std::ostream* out) {
+void PrintTo(const BadLayoutText& bad, std::ostream* out) {
     *out << bad.what;
 }
 
@@ -203,7 +203,7 @@ std::string NestedObjects(int depth) {
     return text;
 }
 
-const BadLayout kBadLayouts[] = {
+const BadLayoutText kBadLayouts[] = {
     {"empty text", "", 1, "expected 'object' but found end of file"},
     {"property before object", "\n\nLeft = 1\n", 3, "expected 'object' but found 'Left'"},
     {"missing colon", "object A TForm\nend\n", 1, "expected ':' but found 'TForm'"},
@@ -264,7 +264,7 @@ const BadLayout kBadLayouts[] = {
      "expected at most 256 nested objects but found 'object'"},
 };
 
-void ExpectLayoutError(const BadLayout& bad) {
+void ExpectLayoutError(const BadLayoutText& bad) {
     try {
         ParseLayout(bad.text, "TBAD");
         ADD_FAILURE() << "no error for: " << bad.what;
@@ -276,7 +276,7 @@ void ExpectLayoutError(const BadLayout& bad) {
     }
 }
 
-class LayoutTextErrors : public testing::TestWithParam<BadLayout> {};
+class LayoutTextErrors : public testing::TestWithParam<BadLayoutText> {};
 
 TEST_P(LayoutTextErrors, NameTheLayoutTheLineAndWhatWasExpected) {
     ExpectLayoutError(GetParam());
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(BadLayouts, LayoutTextErrors, testing::ValuesIn(kBadLay
 
 // Made here rather than with the table: every test of the program would pay for their size.
 TEST(LayoutText, HostileLayoutsStopAtTheLineWhereTheyPassALimit) {
-    const BadLayout hostile[] = {
+    const BadLayoutText hostile[] = {
         // Hostile layouts: each stops at the line where it passes a limit, without the cost of
         // the whole of it.
         {"10,000 nested objects", NestedObjects(10'000), 257,
@@ -318,7 +318,7 @@ TEST(LayoutText, HostileLayoutsStopAtTheLineWhereTheyPassALimit) {
          "object A: T\n" + Repeated("  Left = 1\n", 100'000) + "end\n", 100'001,
          "expected at most 100000 objects, properties and list items in all but found more"},
     };
-    for (const BadLayout& bad : hostile) {
+    for (const BadLayoutText& bad : hostile) {
         SCOPED_TRACE(bad.what);
         ExpectLayoutError(bad);
     }

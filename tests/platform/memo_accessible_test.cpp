@@ -22,10 +22,6 @@ using namespace rizeriveva;
 
 namespace {
 
-QPlainTextEdit* EditorOf(const TMemo* Memo) {
-    return static_cast<QPlainTextEdit*>(detail::WidgetOf(Memo));
-}
-
 // Every message Qt prints while it lives.
 class MessageLog {
 public:

@@ -49,15 +49,6 @@ TEST(StringsTest, TextSplitsAtLineBreaksAndJoinsWithThem) {
     EXPECT_EQ(Strings.Count(), 0);
 }
 
-// Keys go where the keyboard focus is, as a person's would.
-void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
-}
-
-QPlainTextEdit* EditorOf(const TMemo* Memo) {
-    return static_cast<QPlainTextEdit*>(detail::WidgetOf(Memo));
-}
-
 class MemoTest : public GuiTest {
 protected:
     void SetUp() override {
@@ -85,9 +76,9 @@ TEST_F(MemoTest, ShowsItsLinesAndTakesTheUsersEdits) {
 
     MouseClick(Memo, QPoint(40, 60));
     ASSERT_TRUE(Memo->Focused());
-    Press(Qt::Key_End, Qt::ControlModifier);
+    PressKey(Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "!");
-    Press(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), "four");
     EXPECT_EQ(Memo->Lines()->Lines(), (Lines{"first", "", "third!", "four"}));
 
@@ -101,8 +92,8 @@ TEST_F(MemoTest, AnEmptyLastLineCounts) {
     Memo->Lines()->Assign(Lines{"first"});
     MouseClick(Memo, QPoint(40, 10));
     ASSERT_TRUE(Memo->Focused());
-    Press(Qt::Key_End, Qt::ControlModifier);
-    Press(Qt::Key_Return);
+    PressKey(Qt::Key_End, Qt::ControlModifier);
+    PressKey(Qt::Key_Return);
     EXPECT_EQ(Memo->Lines()->Lines(), (Lines{"first", ""}));
 
     Memo->Lines()->Assign(Lines{"a", "", ""});
@@ -115,20 +106,20 @@ TEST_F(MemoTest, ReadOnlyAcceptsNoEdits) {
     QGuiApplication::clipboard()->setText("pasted");
     const std::vector<std::function<void()>> Edits = {
         [] { QTest::keyClicks(QApplication::focusWidget(), "typed"); },
-        [] { Press(Qt::Key_Backspace); },
-        [] { Press(Qt::Key_Delete); },
-        [] { Press(Qt::Key_Return); },
-        [] { Press(Qt::Key_V, Qt::ControlModifier); },
+        [] { PressKey(Qt::Key_Backspace); },
+        [] { PressKey(Qt::Key_Delete); },
+        [] { PressKey(Qt::Key_Return); },
+        [] { PressKey(Qt::Key_V, Qt::ControlModifier); },
         [] {
-            Press(Qt::Key_A, Qt::ControlModifier);
-            Press(Qt::Key_X, Qt::ControlModifier);
+            PressKey(Qt::Key_A, Qt::ControlModifier);
+            PressKey(Qt::Key_X, Qt::ControlModifier);
         },
     };
     MouseClick(Memo, QPoint(20, 5));
     ASSERT_TRUE(Memo->Focused());
     for (size_t I = 0; I < Edits.size(); ++I) {
         SCOPED_TRACE(I);
-        Press(Qt::Key_Down);
+        PressKey(Qt::Key_Down);
         Edits[I]();
         EXPECT_EQ(Memo->Lines()->Lines(),
                   (Lines{"This is a demonstration program.", "Second line."}));

@@ -28,17 +28,6 @@ namespace {
 
 constexpr int kEnds[] = {INT_MIN, INT_MIN + 1, -1, 0, INT_MAX - 1, INT_MAX};
 
-// A window's position is its frame's, which is where the layer puts it.
-void ExpectShowable(const QWidget* Widget, int MaxExtent = detail::kMaxWidgetExtent) {
-    const QRect Geometry(Widget->pos(), Widget->size());
-    EXPECT_LE(std::abs(Geometry.x()), detail::kMaxWidgetCoordinate);
-    EXPECT_LE(std::abs(Geometry.y()), detail::kMaxWidgetCoordinate);
-    EXPECT_GE(Geometry.width(), 0);
-    EXPECT_GE(Geometry.height(), 0);
-    EXPECT_LE(Geometry.width(), MaxExtent);
-    EXPECT_LE(Geometry.height(), MaxExtent);
-}
-
 struct BoundsSetter {
     const char* Name;
     std::function<void(TControl&, int)> Set;
@@ -96,8 +85,8 @@ TEST_F(RangeEnds, ControlsKeepTheirBoundsAndQtGetsWhatItCanShow) {
                         EXPECT_EQ(Setter.Get(*Control), Value);
                     }
                     (void)Control->BoundsRect();
-                    ExpectShowable(detail::WidgetOf(Control));
-                    ExpectShowable(detail::WidgetOf(Inner));
+                    ExpectShowable(detail::WidgetOf(Control), detail::kMaxWidgetExtent);
+                    ExpectShowable(detail::WidgetOf(Inner), detail::kMaxWidgetExtent);
                     Control->Repaint();
                 }
             }
@@ -129,7 +118,7 @@ TEST_F(RangeEnds, AShownFormKeepsItsBoundsAndItsWindowStaysWithinTheLargestWindo
                 Setter->Set(*Form, Value);
                 ProcessEvents();
                 ExpectShowable(detail::WindowOf(Form), detail::kMaxWindowExtent);
-                ExpectShowable(detail::WidgetOf(Panel));
+                ExpectShowable(detail::WidgetOf(Panel), detail::kMaxWidgetExtent);
                 Panel->Repaint();
             }
         }
@@ -148,7 +137,7 @@ TEST_F(RangeEnds, FontHeightsReachQtAsAPixelSizeItCanDraw) {
         EXPECT_LE(PixelSize, detail::kMaxWindowExtent);
         (void)Label->Font()->Size();
         Label->Repaint();
-        ExpectShowable(detail::WidgetOf(Label));
+        ExpectShowable(detail::WidgetOf(Label), detail::kMaxWidgetExtent);
         TFont Points;
         Points.SetSize(Value);
         (void)detail::ToQFont(Points);
@@ -188,7 +177,7 @@ TEST_F(RangeEnds, BevelsOfAnyWidthPaintAndLeaveAClientArea) {
         Panel->SetBevelWidth(Value);
         EXPECT_EQ(Panel->BevelWidth(), Value < 1 ? 1 : Value);
         Panel->Repaint();
-        ExpectShowable(detail::WidgetOf(Inner));
+        ExpectShowable(detail::WidgetOf(Inner), detail::kMaxWidgetExtent);
         Panel->SetBevelWidth(1);
     }
 }

@@ -16,10 +16,6 @@ using namespace rizeriveva;
 namespace {
 
 // Keys go where the keyboard focus is, as a person's would.
-void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
-}
-
 void Type(const char* Text) {
     QTest::keyClicks(QApplication::focusWidget(), Text);
 }
@@ -72,12 +68,12 @@ TEST_F(SpinEditTest, ReadingTheLayoutFiresNothing) {
 }
 
 TEST_F(SpinEditTest, EveryChangeOfTheTextReachesOnChangeWithTheNewValue) {
-    Press(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
     Type("150");
-    Press(Qt::Key_Up);
+    PressKey(Qt::Key_Up);
     Edit->SetValue(1000);
     Edit->SetValue(300); // the same text: nothing
-    Press(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
     Type("20");
     Other->SetFocus(); // leaving corrects to the range
     EXPECT_EQ(Seen, (std::vector<int>{1, 15, 150, 151, 300, 2, 20, 50}));
@@ -89,7 +85,7 @@ TEST_F(SpinEditTest, EqualLimitsMeanNoLimits) {
     Edit->SetMaxValue(0);
     Edit->SetValue(-5);
     Edit->SetValue(100000);
-    Press(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
     Type("-");
     Other->SetFocus();
     // A lone sign is no number: it reads as MinValue.
@@ -101,7 +97,7 @@ TEST_F(SpinEditTest, AHandlerMayDestroyTheSpinEdit) {
         delete Edit;
         Edit = nullptr;
     };
-    Press(Qt::Key_Up);
+    PressKey(Qt::Key_Up);
     EXPECT_EQ(Edit, nullptr);
     ProcessEvents();
 }

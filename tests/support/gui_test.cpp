@@ -1,5 +1,7 @@
 #include "gui_test.h"
 #include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/core/detail/QtGeometry.h>
+#include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,6 +9,8 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRect>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +50,26 @@ bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs) {
         QTest::qWait(1);
     }
     return true;
+}
+
+void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
+    QWidget* Focus = QApplication::focusWidget();
+    ASSERT_NE(Focus, nullptr) << "nothing has the keyboard focus";
+    QTest::keyClick(Focus, Key, Modifiers);
+}
+
+void ExpectShowable(const QWidget* Widget, int MaxExtent) {
+    const QRect Geometry(Widget->pos(), Widget->size());
+    EXPECT_LE(std::abs(Geometry.x()), detail::kMaxWidgetCoordinate);
+    EXPECT_LE(std::abs(Geometry.y()), detail::kMaxWidgetCoordinate);
+    EXPECT_GE(Geometry.width(), 0);
+    EXPECT_GE(Geometry.height(), 0);
+    EXPECT_LE(Geometry.width(), MaxExtent);
+    EXPECT_LE(Geometry.height(), MaxExtent);
+}
+
+QPlainTextEdit* EditorOf(const TMemo* Memo) {
+    return static_cast<QPlainTextEdit*>(detail::WidgetOf(Memo));
 }
 
 bool ActivateWindow(QWidget* Window) {

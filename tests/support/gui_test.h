@@ -16,7 +16,12 @@
 #include <vector>
 
 class QImage;
+class QPlainTextEdit;
 class QRect;
+
+namespace rizeriveva {
+class TMemo;
+}
 
 using namespace rizeriveva;
 
@@ -51,6 +56,14 @@ bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs = 3000);
 void ProcessEvents();
 // Makes Window the active window and waits until the windowing system agrees.
 bool ActivateWindow(QWidget* Window);
+// A key press where the keyboard focus is.
+void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+
+// A widget (a window: its frame) whose place and size the windowing system can take: its
+// coordinates within the layer's limits and neither side longer than MaxExtent.
+void ExpectShowable(const QWidget* Widget, int MaxExtent);
+// The editor widget that shows a memo.
+QPlainTextEdit* EditorOf(const TMemo* Memo);
 
 // Pixels of Colour inside Rect of Image.
 int CountPixels(const QImage& Image, const QRect& Rect, QColor Colour);
