@@ -10,16 +10,10 @@
 # reads them: those of the library, its sanitizers included.
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-    echo "usage: $0 BUILD_DIR WORK_DIR" >&2
-    exit 2
-fi
-build_dir=$(realpath "$1")
-work_dir=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
-
 source "$here/consumer_lib.sh"
+take_dirs "BUILD_DIR WORK_DIR" 2 2 "$@"
 
 rm -rf "$work_dir"
 mkdir -p "$work_dir"

@@ -1,5 +1,19 @@
 # Shared by the scripts that check what other projects and users get from this one. Sourced;
-# needs $work_dir, the scratch folder of the calling script.
+# take_dirs sets $build_dir and $work_dir (the scratch folder) from the calling script's arguments.
+
+# take_dirs USAGE MIN MAX ARG...: the calling script's first two arguments as $build_dir (the
+# build tree) and $work_dir (its scratch folder); with fewer than MIN or more than MAX arguments
+# it prints the script's USAGE and exits with status 2.
+take_dirs() {
+    local usage=$1 min=$2 max=$3
+    shift 3
+    if (($# < min || $# > max)); then
+        echo "usage: $0 $usage" >&2
+        exit 2
+    fi
+    build_dir=$(realpath "$1")
+    work_dir=$(realpath -m "$2")
+}
 
 fail() {
     echo "FAILED: $*" >&2

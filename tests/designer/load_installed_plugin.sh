@@ -5,18 +5,12 @@
 # loads it from there alone and makes the bar of FORM.ui with it, headless.
 set -euo pipefail
 
-if [ $# -ne 5 ]; then
-    echo "usage: $0 BUILD_DIR WORK_DIR PLUGIN_DIR LOADER FORM.ui" >&2
-    exit 2
-fi
-build_dir=$(realpath "$1")
-work_dir=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../consumer/consumer_lib.sh"
+take_dirs "BUILD_DIR WORK_DIR PLUGIN_DIR LOADER FORM.ui" 5 5 "$@"
 plugin_dir=$3
 loader=$4
 form=$5
-here=$(cd "$(dirname "$0")" && pwd)
-
-source "$here/../consumer/consumer_lib.sh"
 
 rm -rf "$work_dir"
 mkdir -p "$work_dir"

@@ -8,17 +8,11 @@
 # itself with exit status 0, having written nothing to its error output.
 set -euo pipefail
 
-if [ $# -ne 4 ]; then
-    echo "usage: $0 BUILD_DIR WORK_DIR PAGE.md CLOSE_WINDOW" >&2
-    exit 2
-fi
-build_dir=$(realpath "$1")
-work_dir=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../consumer/consumer_lib.sh"
+take_dirs "BUILD_DIR WORK_DIR PAGE.md CLOSE_WINDOW" 4 4 "$@"
 page=$(realpath "$3")
 close_window=$4
-here=$(cd "$(dirname "$0")" && pwd)
-
-source "$here/../consumer/consumer_lib.sh"
 source "$here/../../scripts/xvfb.sh"
 
 rm -rf "$work_dir"

@@ -5,15 +5,9 @@
 # into WORK_DIR/NAME, where the whole-life scenarios of the examples run it.
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-    echo "usage: $0 BUILD_DIR WORK_DIR" >&2
-    exit 2
-fi
-build_dir=$(realpath "$1")
-work_dir=$(realpath -m "$2")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-
 source "$source_dir/tests/consumer/consumer_lib.sh"
+take_dirs "BUILD_DIR WORK_DIR" 2 2 "$@"
 
 rm -rf "$work_dir"
 mkdir -p "$work_dir"

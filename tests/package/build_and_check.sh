@@ -13,12 +13,9 @@
 # The consumer is built with the compiler in CXX and the flags in CXXFLAGS and LDFLAGS.
 set -euo pipefail
 
-if [ $# -lt 2 ]; then
-    echo "usage: $0 BUILD_DIR WORK_DIR [--no-consumer] [--designer-plugin]" >&2
-    exit 2
-fi
-build_dir=$(realpath "$1")
-work_dir=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../consumer/consumer_lib.sh"
+take_dirs "BUILD_DIR WORK_DIR [--no-consumer] [--designer-plugin]" 2 4 "$@"
 shift 2
 build_consumer=1
 designer_plugin=0
@@ -32,9 +29,6 @@ for option in "$@"; do
         ;;
     esac
 done
-here=$(cd "$(dirname "$0")" && pwd)
-
-source "$here/../consumer/consumer_lib.sh"
 
 # The width and height that a PNG file's header states, as "WxH".
 png_size() {

@@ -9,16 +9,10 @@
 #    are C++20, which it asks for itself.
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-    echo "usage: $0 BUILD_DIR WORK_DIR" >&2
-    exit 2
-fi
-build_dir=$(realpath "$1")
-work_dir=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 cxx=${CXX:-c++}
-
 source "$here/../consumer/consumer_lib.sh"
+take_dirs "BUILD_DIR WORK_DIR" 2 2 "$@"
 
 rm -rf "$work_dir"
 mkdir -p "$work_dir"
