@@ -15,12 +15,7 @@ source_dir=$(cd "$here/../.." && pwd)
 source "$here/consumer_lib.sh"
 take_dirs "BUILD_DIR WORK_DIR" 2 2 "$@"
 
-rm -rf "$work_dir"
-mkdir -p "$work_dir"
-prefix=$work_dir/prefix
-
-echo "== install the Development component into $prefix"
-quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
+install_development
 
 for demo_file in bin/demo_app share/applications share/icons share/metainfo; do
     [ ! -e "$prefix/$demo_file" ] || fail "the Development component installed $demo_file"

@@ -2,8 +2,8 @@
 # take_dirs sets $build_dir and $work_dir (the scratch folder) from the calling script's arguments.
 
 # take_dirs USAGE MIN MAX ARG...: the calling script's first two arguments as $build_dir (the
-# build tree) and $work_dir (its scratch folder); with fewer than MIN or more than MAX arguments
-# it prints the script's USAGE and exits with status 2.
+# build tree) and $work_dir (its scratch folder, emptied); with fewer than MIN or more than MAX
+# arguments it prints the script's USAGE and exits with status 2.
 take_dirs() {
     local usage=$1 min=$2 max=$3
     shift 3
@@ -13,6 +13,16 @@ take_dirs() {
     fi
     build_dir=$(realpath "$1")
     work_dir=$(realpath -m "$2")
+    rm -rf "$work_dir"
+    mkdir -p "$work_dir"
+}
+
+# Installs the Development component of the build tree into $prefix, $work_dir/prefix: the
+# package as another project on this machine gets it.
+install_development() {
+    prefix=$work_dir/prefix
+    echo "== install the Development component into $prefix"
+    quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
 }
 
 fail() {

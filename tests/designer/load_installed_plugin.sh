@@ -12,12 +12,7 @@ plugin_dir=$3
 loader=$4
 form=$5
 
-rm -rf "$work_dir"
-mkdir -p "$work_dir"
-prefix=$work_dir/prefix
-
-echo "== install the Development component into $prefix"
-quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
+install_development
 plugins=$(find "$prefix" -name '*designer*.so')
 [ "$plugins" = "$prefix/$plugin_dir/librizeriveva_designer.so" ] ||
     fail "the plugin is not in $plugin_dir alone: ${plugins:-none installed}"

@@ -15,9 +15,7 @@ page=$(realpath "$3")
 close_window=$4
 source "$here/../../scripts/xvfb.sh"
 
-rm -rf "$work_dir"
 mkdir -p "$work_dir/example"
-prefix=$work_dir/prefix
 
 echo "== the example and its CMakeLists.txt from $page"
 bash "$here/code_block.sh" cmake "$page" >"$work_dir/example/CMakeLists.txt"
@@ -29,8 +27,8 @@ bash "$here/code_block.sh" cpp "$page" >"$work_dir/example/$source"
 grep -q 'RIZErivEva::qt' "$work_dir/example/CMakeLists.txt" ||
     fail "the page's CMakeLists.txt does not link RIZErivEva::qt"
 
-echo "== build it against the Development component installed into $prefix"
-quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
+install_development
+echo "== build it against that package"
 build_against_prefix "the example" "$work_dir/example" "$work_dir/build" "$prefix"
 
 echo "== run it on a virtual X server, then close its window"

@@ -9,18 +9,13 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 source "$source_dir/tests/consumer/consumer_lib.sh"
 take_dirs "BUILD_DIR WORK_DIR" 2 2 "$@"
 
-rm -rf "$work_dir"
-mkdir -p "$work_dir"
-prefix=$work_dir/prefix
-
 launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     export CCACHE_BASEDIR=$source_dir CCACHE_NOHASHDIR=true
 fi
 
-echo "== install the Development component into $prefix"
-quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
+install_development
 
 for example in mdi_editor top_level_windows; do
     echo "== build $example against the installed package"

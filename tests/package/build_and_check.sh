@@ -37,8 +37,6 @@ png_size() {
         awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8}'
 }
 
-rm -rf "$work_dir"
-mkdir -p "$work_dir"
 root=$work_dir/root
 
 echo "== make the packages"

@@ -14,12 +14,7 @@ cxx=${CXX:-c++}
 source "$here/../consumer/consumer_lib.sh"
 take_dirs "BUILD_DIR WORK_DIR" 2 2 "$@"
 
-rm -rf "$work_dir"
-mkdir -p "$work_dir"
-prefix=$work_dir/prefix
-
-echo "== install the Development component into $prefix"
-quietly cmake --install "$build_dir" --prefix "$prefix" --component Development
+install_development
 pc_files=$(find "$prefix" -name rizeriveva-qt.pc)
 [ "$(wc -w <<<"$pc_files")" = 1 ] || fail "not one rizeriveva-qt.pc installed: ${pc_files:-none}"
 [ "$(basename "$(dirname "$pc_files")")" = pkgconfig ] || fail "$pc_files is not in a pkgconfig folder"
