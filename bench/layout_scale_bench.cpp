@@ -7,7 +7,6 @@
 // and reading are linear (the BigO row of the first benchmark says so); the huge string's peak
 // memory above what the program held before is a small multiple of the string's size.
 
-#include <rizeriveva/app/detail/WindowingApplication.h>
 #include <rizeriveva/forms/Forms.h>
 #include <rizeriveva/layouts/LayoutLoader.h>
 #include <rizeriveva/layouts/LayoutWriter.h>
@@ -16,6 +15,8 @@
 #include <rizeriveva/stdctrls/StdCtrls.h>
 
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <fstream>
 #include <memory>
@@ -169,7 +170,7 @@ BENCHMARK(HugeString)->ArgName("lines")->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    detail::WindowingApplication App;
+    QApplication App(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -5,7 +5,6 @@
 #include "TaskBarProgram.h"
 
 #include <rizeriveva/app/Application.h>
-#include <rizeriveva/app/detail/WindowingApplication.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
 
 #include <QApplication>
@@ -58,9 +57,10 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    // The windowing application that Application->Initialize would make, but ended here, with
-    // the forms gone first, as Run ends it; Run itself would wait for the user.
-    detail::WindowingApplication Windowing;
+    // The program's own windowing application, which Application->Initialize then runs on, as
+    // the other programs of the comparison make theirs; ended here, with the forms gone first,
+    // as Run ends it. Run itself would wait for the user.
+    QApplication Windowing(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     OurDemo Program;
     const int Result = bench::RunScenarios(argc, argv, Program);

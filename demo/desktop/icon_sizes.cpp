@@ -1,34 +1,44 @@
 // Draws the program's icon at the sizes a desktop theme asks for, from the one piece of pixel
 // art that the program carries, exactly as the program gives it to the window system:
 //   icon_sizes SOURCE OUTPUT_DIR SIZE...    writes OUTPUT_DIR/SIZE.png for each SIZE
-#include <rizeriveva/graphics/detail/ThemeIcon.h>
-
-#include <QImage>
-#include <QString>
+#include <rizeriveva/graphics/Graphics.h>
+#include <rizeriveva/graphics/IconFiles.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A size from 1 to 1024 pixels, or 0 when Text is not one.
+int SizeFrom(const char* Text) {
+    char* End = nullptr;
+    const long Size = std::strtol(Text, &End, 10);
+    return End != Text && *End == '\0' && Size > 0 && Size <= 1024 ? static_cast<int>(Size) : 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s SOURCE OUTPUT_DIR SIZE...\n", argv[0]);
         return 2;
     }
-    const QImage Art(QString::fromLocal8Bit(argv[1]));
-    if (Art.isNull() || Art.width() != Art.height()) {
+    rizeriveva::TIcon Art;
+    if (!Art.LoadFromFile(argv[1]) || Art.Width() != Art.Height()) {
         std::fprintf(stderr, "%s: not a square picture\n", argv[1]);
         return 1;
     }
-    const QString OutputDir = QString::fromLocal8Bit(argv[2]);
+    const std::string OutputDir = argv[2];
     for (int I = 3; I < argc; ++I) {
-        bool Ok = false;
-        const int Size = QString::fromLocal8Bit(argv[I]).toInt(&Ok);
-        if (!Ok || Size <= 0 || Size > 1024) {
+        const int Size = SizeFrom(argv[I]);
+        if (Size == 0) {
             std::fprintf(stderr, "not a size: %s\n", argv[I]);
             return 2;
         }
-        const QString Path = QStringLiteral("%1/%2.png").arg(OutputDir).arg(Size);
-        if (!rizeriveva::detail::IconAtSize(Art, Size).save(Path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(Path));
+        const std::string Path = OutputDir + "/" + std::to_string(Size) + ".png";
+        if (!rizeriveva::SaveIconAtSize(Art, Size, Path)) {
+            std::fprintf(stderr, "cannot write %s\n", Path.c_str());
             return 1;
         }
     }

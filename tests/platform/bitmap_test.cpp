@@ -1,8 +1,12 @@
 #include "xpm_picture.h"
 #include <rizeriveva/graphics/Graphics.h>
+#include <rizeriveva/graphics/IconFiles.h>
 #include <rizeriveva/graphics/ImgList.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
+#include <rizeriveva/graphics/detail/ThemeIcon.h>
 
+#include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -131,6 +135,40 @@ TEST(Icon, AssignKeepsThePictureWhenTheCallersIconGoes) {
     }
     ASSERT_FALSE(Kept.Empty());
     EXPECT_EQ(QColor(detail::ImageOf(&Kept)->pixel(3, 3)), QColor(Qt::blue));
+}
+
+TEST(Icon, SavedAtASizeWithThePixelsTheWindowSystemGets) {
+    QTemporaryDir Dir;
+    const auto PathOf = [&Dir](const char* Name) {
+        return Dir.filePath(Name).toStdString();
+    };
+    TBitmap Art; // four pixels of four colours, so that a blurred edge shows
+    Art.SetSize(2, 2);
+    Art.SetPixel(0, 0, clRed);
+    Art.SetPixel(1, 0, clLime);
+    Art.SetPixel(0, 1, clBlue);
+    Art.SetPixel(1, 1, clBlack);
+    const QIcon WindowIcon = detail::ThemeIcon(*detail::ImageOf(&Art));
+    for (const int Size : {16, 22, 256}) {
+        const String Path = PathOf("icon.png");
+        ASSERT_TRUE(SaveIconAtSize(Art, Size, Path)) << Size;
+        const QImage Saved =
+            QImage(QString::fromStdString(Path)).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(Saved.size(), QSize(Size, Size));
+        EXPECT_EQ(Saved, WindowIcon.pixmap(Size).toImage().convertToFormat(QImage::Format_ARGB32))
+            << "at " << Size << " pixels";
+        EXPECT_EQ(QColor(Saved.pixel(Size / 2 - 1, 0)), QColor(Qt::red)) << "sharp at " << Size;
+        EXPECT_EQ(QColor(Saved.pixel(Size / 2, 0)), QColor(Qt::green)) << "sharp at " << Size;
+    }
+
+    const TBitmap Empty;
+    EXPECT_FALSE(SaveIconAtSize(Empty, 16, PathOf("empty.png")));
+    EXPECT_FALSE(SaveIconAtSize(Art, 0, PathOf("none.png")));
+    EXPECT_FALSE(SaveIconAtSize(Art, -16, PathOf("negative.png")));
+    EXPECT_FALSE(QFile::exists(Dir.filePath("empty.png")) ||
+                 QFile::exists(Dir.filePath("none.png")) ||
+                 QFile::exists(Dir.filePath("negative.png")));
+    EXPECT_FALSE(SaveIconAtSize(Art, 16, PathOf("no such folder/icon.png")));
 }
 
 } // namespace
