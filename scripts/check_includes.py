@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""Checks that the includes of the library, the component and the demonstration point down.
+"""Checks that the includes of the libraries and of the programs built on them point down.
 
 Usage: check_includes.py [--strict] PROJECT_DIR
        check_includes.py --self-test
 
-Reads every .h and .cpp under platform/, component/, qt/ and demo/ and follows each
-#include "..." and #include <rizeriveva/...> that names a file of the project; any other
-include is a system or Qt header and is not followed. Fails, listing each offence, when
+Reads every .h and .cpp under the libraries (platform/, component/, qt/) and the programs
+(demo/, designer/, examples/, bench/, tools/) and follows each #include "..." and
+#include <rizeriveva/...> that names a file of the project; any other include is a system or
+Qt header and is not followed. The test suites under tests/ are not read: they are white-box
+and reach into every library's detail/ headers by design. Fails, listing each offence, when
 - the includes go round in a circle;
-- a file includes a file of a module ranked above its own;
+- a file includes a file of a module ranked above its own, or of a sibling module (one of the
+  same rank: neither stands on the other);
 - a public header (one not under a detail/ folder) includes a detail/ header, which is
   private to the library and not installed;
+- a file outside a library includes a detail/ header of that library, unless
+  ALLOWED_PRIVATE_INCLUDES lets that file include that header;
 - a file lies in no module, or in a module the table below does not rank;
 - the units of a module are knotted: a unit is a header and its source (A.h and A.cpp in one
   folder; a lone file is a unit too), and units knot when each reaches the other through the
@@ -27,20 +32,41 @@ import sys
 import tempfile
 
 # Each module folder with its rank: a file may include files of its own module and of any
-# module ranked below it. A new module must be ranked here before its files pass.
+# module ranked below it. Modules of one rank are siblings, neither standing on the other, so an
+# include from one to another fails. A new module must be ranked here before its files pass.
 MODULE_RANKS = {
     "platform/rizeriveva/core": 1,
     "platform/rizeriveva/graphics": 2,
     "platform/rizeriveva/registry": 3,
     "platform/rizeriveva/controls": 4,
     "platform/rizeriveva/buttons": 5,
-    "platform/rizeriveva/stdctrls": 6,
-    "platform/rizeriveva/forms": 7,
-    "platform/rizeriveva/app": 8,
-    "platform/rizeriveva/layouts": 9,
-    "component/rizeriveva/component": 10,
-    "qt/rizeriveva/qt": 11,
-    "demo": 12,
+    "platform/rizeriveva/stdctrls": 5,
+    "platform/rizeriveva/forms": 5,
+    "platform/rizeriveva/app": 6,
+    "platform/rizeriveva/layouts": 6,
+    # The layer's door for a widget library of another shape (the Qt face): it places controls
+    # and forms in widgets that the layer did not make, so it stands on the forms and the buttons.
+    "platform/rizeriveva/hosting": 6,
+    "component/rizeriveva/component": 7,
+    "qt/rizeriveva/qt": 8,
+    "demo": 9,
+    "designer": 9,
+    "examples": 9,
+    # Both build some of their programs on the demonstration's library.
+    "bench": 10,
+    "tools": 10,
+}
+
+# The files outside a library that may still include some of its detail/ headers, each with
+# those headers and why. A program reaches a library through its public headers; this list is
+# for tooling that drives the real widgets from outside, as the tests do, and stays short.
+ALLOWED_PRIVATE_INCLUDES = {
+    # Clicks the demonstration's buttons, hovers a task button and grabs the main window for
+    # the README's picture, with QTest as the tests do: a control shows no widget publicly.
+    "tools/demo_screenshot.cpp": {"platform/rizeriveva/controls/detail/ControlWidget.h"},
+    # The comparison measures every program through its main window's QWidget (activation,
+    # painting), the same code for each program: a form shows no widget publicly.
+    "bench/ours/ours_main.cpp": {"platform/rizeriveva/forms/detail/FormAccess.h"},
 }
 
 # The knots between units that are known and being taken apart, by module, with the units each
@@ -56,11 +82,13 @@ ALLOWED_KNOTS = {
     "demo": {"HZTPDemo", "demo_child"},
 }
 
-# The trees read, and the roots that the build puts on the include path.
-SOURCE_TREES = ("platform", "component", "qt", "demo")
-INCLUDE_ROOTS = ("platform", "component", "qt")
-# Libraries whose modules are the folders right under <root>/rizeriveva/.
+# The trees read, and the roots that the build puts on the include path (demo/ for the
+# programs built on the demonstration's library).
 LIBRARY_ROOTS = ("platform", "component", "qt")
+PROGRAM_TREES = ("demo", "designer", "examples", "bench", "tools")
+SOURCE_TREES = LIBRARY_ROOTS + PROGRAM_TREES
+INCLUDE_ROOTS = LIBRARY_ROOTS + ("demo",)
+# Libraries' modules are the folders right under <root>/rizeriveva/; a program tree is a module.
 NAMESPACE_FOLDER = "rizeriveva"
 MODULE_FOLDERS = ", ".join(f"{root}/{NAMESPACE_FOLDER}/<module>/" for root in LIBRARY_ROOTS)
 PRIVATE_FOLDER = "detail"
@@ -191,6 +219,12 @@ def module_of(path):
             return "/".join(parts[:3])
         return None
     return parts[0]
+
+
+def library_of(path):
+    """The library root path belongs to, or None for a program's file."""
+    root = path.split("/", 1)[0]
+    return root if root in LIBRARY_ROOTS else None
 
 
 def short_name(module):
@@ -334,7 +368,8 @@ def check(project, allowed_knots):
         graph[path] = set()
         module = module_of(path)
         if module is None:
-            offences.append(f"{path}: lies in no module folder ({MODULE_FOLDERS} or demo/)")
+            programs = ", ".join(tree + "/" for tree in PROGRAM_TREES)
+            offences.append(f"{path}: lies in no module folder ({MODULE_FOLDERS}, {programs})")
         elif module not in MODULE_RANKS:
             offences.append(f"{path}: module {module} has no rank (rank it in MODULE_RANKS of "
                             f"{os.path.basename(__file__)})")
@@ -354,6 +389,10 @@ def check(project, allowed_knots):
         (notes if allowed else offences).extend(_knot_lines(module, names, steps, allowed))
     for module in sorted(set(allowed_knots) - knotted):
         notes.append(f"module {short_name(module)} has no knot left: take it out of ALLOWED_KNOTS")
+    for path, allowed in sorted(ALLOWED_PRIVATE_INCLUDES.items()):
+        for target in sorted(set(allowed) - graph.get(path, set())):
+            notes.append(f"{path} no longer includes {target}: take it out of "
+                         f"ALLOWED_PRIVATE_INCLUDES")
     return offences, notes, sum(len(targets) for targets in graph.values())
 
 
@@ -371,12 +410,22 @@ def _edge_offences(path, number, target):
     found = []
     rank = MODULE_RANKS.get(module_of(path))
     target_rank = MODULE_RANKS.get(module_of(target))
-    if rank is not None and target_rank is not None and target_rank > rank:
-        found.append(f"{_describe(path, target)}: rank {rank} includes rank {target_rank}, "
-                     f"line {number}")
+    if rank is not None and target_rank is not None:
+        if target_rank > rank:
+            found.append(f"{_describe(path, target)}: rank {rank} includes rank {target_rank}, "
+                         f"line {number}")
+        elif target_rank == rank and module_of(target) != module_of(path):
+            found.append(f"{_describe(path, target)}: sibling modules (both rank {rank}), "
+                         f"neither may include the other, line {number}")
     if is_public_header(path) and is_private(target):
         found.append(f"{_describe(path, target)}: a public header includes a {PRIVATE_FOLDER}/ "
                      f"header, line {number}")
+    library = library_of(target)
+    if (is_private(target) and library != library_of(path)
+            and target not in ALLOWED_PRIVATE_INCLUDES.get(path, ())):
+        found.append(f"{_describe(path, target)}: a {PRIVATE_FOLDER}/ header of library "
+                     f"{library} included from outside it, line {number} (reach it through a "
+                     f"public header, or allow the file in ALLOWED_PRIVATE_INCLUDES with why)")
     return found
 
 
