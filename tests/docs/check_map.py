@@ -192,6 +192,21 @@ class Sources:
 # --- the claims ------------------------------------------------------------------------------
 
 
+def compare(found, mapped, unmapped=None, unfound=None, differs=None):
+    """The offences between what the sources hold and what the map says, each keyed alike:
+    unmapped(key) for a key found only in the sources, unfound(key) for one only in the map,
+    differs(key) for one in both whose values differ (sets compare as keys alone)."""
+    offences = []
+    if unmapped:
+        offences += [unmapped(key) for key in sorted(set(found) - set(mapped))]
+    if unfound:
+        offences += [unfound(key) for key in sorted(set(mapped) - set(found))]
+    if differs:
+        offences += [differs(key) for key in sorted(set(found) & set(mapped))
+                     if found[key] != mapped[key]]
+    return offences
+
+
 def check_modules(lines, sources):
     rows = table(lines, MODULES_HEADER)
     if rows is None:
@@ -205,17 +220,16 @@ def check_modules(lines, sources):
         except ValueError:
             offences.append(f"modules: the rank of {name} is no number: {row[0]}")
     folders = sources.module_folders()
-    for name in sorted(set(folders) - set(mapped)):
-        offences.append(f"modules: {folders[name]}/ is a module folder without a row in the table")
-    for name in sorted(set(mapped) - set(folders)):
-        offences.append(f"modules: the table's row {name} is no module folder")
+    offences += compare(
+        folders, mapped,
+        unmapped=lambda name: f"modules: {folders[name]}/ is a module folder without a row",
+        unfound=lambda name: f"modules: the table's row {name} is no module folder")
     check = sources.include_check
     ranks = {check.short_name(module): rank for module, rank in check.MODULE_RANKS.items()}
-    for name in sorted(set(mapped) & set(ranks)):
-        if mapped[name] != ranks[name]:
-            offences.append(f"modules: {name} has rank {mapped[name]} in the table, "
-                            f"{ranks[name]} in scripts/check_includes.py")
-    return offences
+    return offences + compare(
+        ranks, mapped,
+        differs=lambda name: f"modules: {name} has rank {mapped[name]} in the table, "
+                             f"{ranks[name]} in scripts/check_includes.py")
 
 
 def detail_reaches(sources):
@@ -239,18 +253,15 @@ def check_detail_reaches(lines, sources):
         return ["detail/: no table headed | " + " | ".join(DETAIL_HEADER) + " |"]
     mapped = {first_name(row[0]): set(backticked(row[1])) for row in rows}
     found = detail_reaches(sources)
-    offences = []
-    for path in sorted(set(found) - set(mapped)):
-        offences.append(f"detail/: {path} includes {', '.join(sorted(found[path]))} of another "
-                        f"library, and the table does not say so")
-    for path in sorted(set(mapped) - set(found)):
-        offences.append(f"detail/: {path} is in the table, but includes no detail/ header of "
-                        f"another library")
-    for path in sorted(set(mapped) & set(found)):
-        if mapped[path] != found[path]:
-            offences.append(f"detail/: {path} includes {', '.join(sorted(found[path]))}; the "
-                            f"table says {', '.join(sorted(mapped[path]))}")
-    return offences
+    listed = lambda headers: ", ".join(sorted(headers))
+    return compare(
+        found, mapped,
+        unmapped=lambda path: f"detail/: {path} includes {listed(found[path])} of another "
+                              f"library, and the table does not say so",
+        unfound=lambda path: f"detail/: {path} is in the table, but includes no detail/ header "
+                             f"of another library",
+        differs=lambda path: f"detail/: {path} includes {listed(found[path])}; the table says "
+                             f"{listed(mapped[path])}")
 
 
 def role_classes(sources):
@@ -295,12 +306,11 @@ def check_roles(lines, sources):
         return ["roles: no table headed | " + " | ".join(ROLES_HEADER) + " |"]
     mapped = {first_name(row[0]) for row in rows}
     roles = role_classes(sources)
-    offences = []
-    for name in sorted(roles - mapped):
-        offences.append(f"roles: {name} is a window role ({ROLE_BASE}) without a row in the role "
-                        f"table (a row after a blank line is no row of it)")
-    for name in sorted(mapped - roles):
-        offences.append(f"roles: the role table's {name} is no class derived from {ROLE_BASE}")
+    offences = compare(
+        roles, mapped,
+        unmapped=lambda name: f"roles: {name} is a window role ({ROLE_BASE}) without a row in the "
+                              f"role table (a row after a blank line is no row of it)",
+        unfound=lambda name: f"roles: the role table's {name} is no class derived from {ROLE_BASE}")
     text = "\n".join(lines)
     for maker, where in sorted(role_makers(sources, roles).items()):
         if maker not in text:
@@ -317,13 +327,11 @@ def check_services(lines, sources):
     found = set()
     for _, text in sources.library_sources():
         found.update(name for name in SERVICE.findall(text) if name != "T")
-    offences = []
-    for name in sorted(found - mapped):
-        offences.append(f"services: {SERVICE_HOLDER} makes {name}, and the list of "
-                        f"application-wide services does not name it")
-    for name in sorted(mapped - found):
-        offences.append(f"services: the list names {name}, which no {SERVICE_HOLDER} makes")
-    return offences
+    return compare(
+        found, mapped,
+        unmapped=lambda name: f"services: {SERVICE_HOLDER} makes {name}, and the list of "
+                              f"application-wide services does not name it",
+        unfound=lambda name: f"services: the list names {name}, which no {SERVICE_HOLDER} makes")
 
 
 def check_entry_points(lines, sources):
