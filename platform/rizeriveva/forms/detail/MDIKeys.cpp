@@ -55,8 +55,10 @@ QMdiSubWindow* KeyedChildFrameOf(QWidget* Widget) {
     QMdiArea* Client = MDIClientAreaOf(Widget);
     if (!Client)
         return nullptr;
+    // A frame that no child form holds (any more) would be taken for the MDI parent's.
     QMdiSubWindow* Active = Client->currentSubWindow();
-    return Active && Active->isVisible() && FormOf(Active) ? Active : nullptr;
+    const bool HeldByAChild = Active && FormOf(Active) && FormOf(Active) != FormOf(Client);
+    return HeldByAChild && Active->isVisible() ? Active : nullptr;
 }
 
 class MDIKeyFilter : public QObject {
