@@ -58,8 +58,9 @@ TEST_F(Keyboard, CtrlShiftAndTheKindsLetterOpenAChildOfThatKind) {
         EXPECT_TRUE(WaitFor([&] { return Child->Active(); }));
         EXPECT_EQ(PressedWindows(), std::vector<TCustomForm*>({Child}));
         EXPECT_FALSE(Button->Down());
-        if (Before)
+        if (Before) {
             EXPECT_EQ(Before->Memo1->Lines()->Lines(), Text);
+        }
         Before = Child;
     }
 }
@@ -70,6 +71,7 @@ struct FocusCase {
     std::function<void(TDemoChild* C)> Focus;
     // What the focused control shows.
     std::function<std::string(TDemoChild* C)> Shown;
+    bool InAChild = false; // Focus needs an open child
 };
 
 void PrintTo(const FocusCase& Case, std::ostream* Out) {
@@ -134,12 +136,58 @@ std::string OptionsShown(TDemoChild*) {
 }
 
 const FocusCase kFocusCases[] = {
-    {"InAChildsText", [](TDemoChild* C) { ClickInto(C); }, MemoText},
+    {"InAChildsText", [](TDemoChild* C) { ClickInto(C); }, MemoText, true},
     {"InTheWidthField", [](TDemoChild*) { DemoMain->ButtonWidthSpe->SetFocus(); }, OptionsShown},
-    {"OnACheckBox", [](TDemoChild*) { DemoMain->HotGlyphsChk->SetFocus(); }, OptionsShown},
+    {"OnTheFlatButtonsBox", [](TDemoChild*) { DemoMain->FlatButtonsChk->SetFocus(); },
+     OptionsShown},
+    {"OnTheHotGlyphsBox", [](TDemoChild*) { DemoMain->HotGlyphsChk->SetFocus(); }, OptionsShown},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, KeysFromAnywhere, ::testing::ValuesIn(kFocusCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+class SlotKeysFromAnywhere : public KeysFromAnywhere {};
+
+// Alt and a place's number with no button there goes nowhere: the field that has the focus
+// types nothing (the width field's text is the bar's width), and no window is activated. Alt
+// and a place with a button still brings its window back. From none to nine buttons.
+TEST_P(SlotKeysFromAnywhere, AltAndAPlaceWithNoButtonDoesNothing) {
+    const FocusCase& Place = GetParam();
+    TSpeedButton* const Kinds[] = {DemoMain->NewChildABtn, DemoMain->NewChildBBtn,
+                                   DemoMain->NewChildCBtn, DemoMain->NewChildDBtn};
+    TDemoChild* Newest = nullptr;
+    for (int Buttons = 0; Buttons <= 9; ++Buttons) {
+        if (Buttons > 0) {
+            Newest = ClickNewChild(Kinds[(Buttons - 1) % 4]);
+            ASSERT_NE(Newest, nullptr);
+        }
+        ASSERT_EQ(Bar()->ButtonCount(), Buttons);
+        if (Place.InAChild && !Newest)
+            continue;
+        for (int Number = 1; Number <= 9; ++Number) {
+            SCOPED_TRACE(testing::Message() << Buttons << " buttons, Alt+" << Number);
+            Place.Focus(Newest);
+            ASSERT_TRUE(WaitFor([] { return QApplication::focusWidget() != nullptr; }));
+            QWidget* Focus = QApplication::focusWidget();
+            const std::string Before = Place.Shown(Newest);
+            const int Width = Bar()->ButtonWidth();
+            const std::vector<TCustomForm*> Pressed = PressedWindows();
+            QTest::keyClick(Focus, static_cast<Qt::Key>(Qt::Key_0 + Number), Qt::AltModifier);
+            ProcessEvents();
+            EXPECT_EQ(Place.Shown(Newest), Before);
+            EXPECT_EQ(Bar()->ButtonWidth(), Width);
+            if (Number <= Buttons) {
+                TCustomForm* Window = Bar()->Buttons(Number - 1)->Form();
+                EXPECT_TRUE(WaitFor([&] { return Window->Active(); }));
+                continue;
+            }
+            EXPECT_EQ(QApplication::focusWidget(), Focus);
+            EXPECT_EQ(PressedWindows(), Pressed);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, SlotKeysFromAnywhere, ::testing::ValuesIn(kFocusCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 class KeyboardWithChildren : public ThreeChildrenTest {
@@ -171,6 +219,58 @@ TEST_F(KeyboardWithChildren, F6GoesBetweenTheToolPanelAndTheActiveChild) {
     EXPECT_EQ(FocusAfter(Qt::Key_F6), MemoOf(C));
     EXPECT_EQ(Log, std::vector<TCustomForm*>({C, C, C}));
 }
+
+struct ChildKeyStep {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    int Active; // the child active afterwards, of A, B and C
+    int Open;   // how many children are open afterwards
+};
+
+// The places of the tool panel, from which the active child's keys work as in the child.
+std::vector<FocusCase> ToolPanelPlaces() {
+    std::vector<FocusCase> Places;
+    for (const FocusCase& Place : kFocusCases)
+        if (!Place.InAChild)
+            Places.push_back(Place);
+    return Places;
+}
+
+class ChildKeysFromTheToolPanel : public KeyboardWithChildren,
+                                  public ::testing::WithParamInterface<FocusCase> {};
+
+// The active child's keys reach it from every control of the tool panel as they do from the
+// child itself (the README's key table), and the control keeps what it shows: Ctrl+F6 and
+// Ctrl+Tab go to the child just behind, with Shift the rearmost child comes forward, Ctrl+F4
+// closes the active child. The child that becomes active has the focus.
+TEST_P(ChildKeysFromTheToolPanel, ReachTheActiveChild) {
+    constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+    constexpr Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    // The stack, rearmost first: A B C, then C A B, B C A, C A B, A B C; C closes.
+    const ChildKeyStep Steps[] = {
+        {Qt::Key_F6, Ctrl, 1, 3},      {Qt::Key_Tab, Ctrl, 0, 3},
+        {Qt::Key_F6, CtrlShift, 1, 3}, {Qt::Key_Backtab, CtrlShift, 2, 3},
+        {Qt::Key_F4, Ctrl, 1, 2},
+    };
+    for (const ChildKeyStep& Step : Steps) {
+        SCOPED_TRACE(QKeySequence(Step.Modifiers | Step.Key).toString().toStdString());
+        GetParam().Focus(nullptr);
+        ASSERT_TRUE(WaitFor([] { return DemoMain->Active(); }));
+        const std::string Shown = GetParam().Shown(nullptr);
+        PressKey(Step.Key, Step.Modifiers);
+        TDemoChild* Active = Children[Step.Active];
+        EXPECT_TRUE(WaitFor([&] {
+            return DemoMain->MDIChildCount() == Step.Open && Active->Active() &&
+                   QApplication::focusWidget() == MemoOf(Active);
+        }));
+        EXPECT_EQ(PressedWindows(), std::vector<TCustomForm*>({Active}));
+        EXPECT_EQ(GetParam().Shown(nullptr), Shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, ChildKeysFromTheToolPanel,
+                         ::testing::ValuesIn(ToolPanelPlaces()),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Tab goes round the width field and the two boxes, never into a child nor activating one.
 TEST_F(KeyboardWithChildren, TabInTheToolPanelNeverEntersAChild) {

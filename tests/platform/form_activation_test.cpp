@@ -97,20 +97,22 @@ TEST_F(FormActivation, AnActivationDuringConstructionIsRaisedOnceAfterIt) {
     EXPECT_TRUE(Child->Active());
 }
 
-// The MDI keys belong to the active child: with the focus in a control of the main form they
-// close nothing and switch nothing.
-TEST_F(FormActivation, MDIKeysDoNothingWhileTheMainFormHasTheFocus) {
-    NewChild("A");
+// The MDI keys belong to the active child wherever the focus is in the main window, as classic
+// MDI hands them over: from a control of the main form, Ctrl+F4 closes the active child and the
+// one active before it takes over.
+TEST_F(FormActivation, CtrlF4FromAControlOfTheMainFormClosesTheActiveChild) {
+    TTestChild* A = NewChild("A");
     TTestChild* B = NewChild("B");
+    const QPointer<QWidget> Surface = detail::WidgetOf(B);
     QTest::mouseClick(Main->Editor, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return Main->Active(); }));
     Log.clear();
-    for (Qt::Key Key : {Qt::Key_F4, Qt::Key_F6, Qt::Key_Tab})
-        QTest::keyClick(Main->Editor, Key, Qt::ControlModifier);
-    ProcessEvents();
-    EXPECT_EQ(Main->MDIChildCount(), 2);
-    EXPECT_EQ(Main->ActiveMDIChild(), B);
-    EXPECT_TRUE(Log.empty());
+    QTest::keyClick(Main->Editor, Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return Surface.isNull(); }));
+    EXPECT_EQ(Main->MDIChildCount(), 1);
+    EXPECT_EQ(Main->ActiveMDIChild(), A);
+    EXPECT_TRUE(WaitFor([&] { return A->Active(); }));
+    EXPECT_EQ(Log, TActivationLog({"A"}));
 }
 
 struct ActivationCase {

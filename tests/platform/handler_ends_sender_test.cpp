@@ -2,6 +2,7 @@
 #include <rizeriveva/app/Dialogs.h>
 #include <rizeriveva/buttons/Buttons.h>
 #include <rizeriveva/controls/detail/ControlWidget.h>
+#include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/core/HandlerCall.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/stdctrls/Spin.h>
@@ -68,10 +69,11 @@ struct SenderEndCase {
     std::function<void(HandlerEndsSender& T)> Arrange;
     // The input that runs the handler.
     std::function<void(HandlerEndsSender& T)> Drive;
-    // The handler deletes its form inside Qt's own work on the form's frame (its activation, its
-    // resize), which goes on with the frame once the handler has returned: a form ends itself
-    // from such a handler by Release, as with the classic class library, never by delete.
-    bool EndsInsideQtsActivation = false;
+    // The handler runs inside Qt's own work on the form's window (its activation, its resize),
+    // which goes on with the window once the handler has returned: from such a handler a form
+    // ends itself by Release, as with the classic class library, never by delete. The row shows
+    // that Release ends it once the event is done.
+    bool EndsByRelease = false;
 };
 
 void PrintTo(const SenderEndCase& Case, std::ostream* Out) {
@@ -87,7 +89,13 @@ public:
 
     void EndVictim() {
         ASSERT_NE(Victim, nullptr) << "ended twice";
-        delete std::exchange(Victim, nullptr);
+        if (!GetParam().EndsByRelease) {
+            delete std::exchange(Victim, nullptr);
+            return;
+        }
+        Released = std::make_unique<TComponentWatch>(Victim);
+        static_cast<TCustomForm*>(std::exchange(Victim, nullptr))->Release();
+        EXPECT_FALSE(Released->Gone()) << "Release waits until the event is done";
     }
 
     // The victim goes while the next message box is open, in the box's own message loop.
@@ -113,6 +121,7 @@ public:
     }
 
     TComponent* Victim = nullptr;
+    std::unique_ptr<TComponentWatch> Released; // the form that a handler released
     int Handled = 0;
     TTestChild* Other = nullptr; // a child to switch to
     std::unique_ptr<MessageBoxAnswerer> Answerer;
@@ -134,8 +143,6 @@ protected:
 
 TEST_P(HandlerEndsSender, TheProgramGoesOnWithoutTheSender) {
     const SenderEndCase& Case = GetParam();
-    if (Case.EndsInsideQtsActivation)
-        GTEST_SKIP() << "Qt goes on with the frame after the handler: such a form ends by Release";
     Case.Arrange(*this);
 
     Case.Drive(*this);
@@ -143,6 +150,11 @@ TEST_P(HandlerEndsSender, TheProgramGoesOnWithoutTheSender) {
     EXPECT_TRUE(WaitFor([&] { return Handled > 0; }));
     EXPECT_EQ(Handled, 1);
     EXPECT_EQ(Victim, nullptr) << "the handler did not run or did not end its sender";
+    if (Case.EndsByRelease) {
+        ASSERT_NE(Released, nullptr);
+        EXPECT_TRUE(WaitFor([&] { return Released->Gone(); }))
+            << "the released form is still there";
+    }
     Answerer.reset();
     ProcessEvents();
     MouseClick(Witness);

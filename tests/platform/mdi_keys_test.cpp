@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QShortcut>
 #include <QTest>
 
 #include <functional>
@@ -63,23 +64,43 @@ void PrintTo(const SwitchCase& Case, std::ostream* Out) {
     *Out << Case.Name;
 }
 
-class SwitchingChildren : public MDIKeys, public ::testing::WithParamInterface<SwitchCase> {};
+class SwitchingChildren : public MDIKeys, public ::testing::WithParamInterface<SwitchCase> {
+protected:
+    // Makes children A, B and C, in this order, and switches three times from C, each time
+    // after Before; what the switches visited is left in Log.
+    void SwitchThreeTimes(const std::function<void()>& Before) {
+        NewChild("A");
+        NewChild("B");
+        TTestChild* C = NewChild("C");
+        ASSERT_TRUE(WaitFor([&] { return C->Active(); }));
+        Log.clear();
+        for (size_t K = 0; K < 3; ++K) {
+            SCOPED_TRACE(testing::Message() << "switch " << K);
+            Before();
+            GetParam().Switch(Main);
+            ASSERT_TRUE(WaitFor([&] { return Log.size() == K + 1; }));
+            ASSERT_TRUE(Main->ActiveMDIChild()->Active());
+            EXPECT_EQ(Main->ActiveMDIChild()->Caption(), Log.back());
+        }
+    }
+};
 
 // Classic MDI goes by the stacking order: the next key sends the active child to the back, so
 // that pressing it again and again visits every child, and the previous key undoes that.
 TEST_P(SwitchingChildren, ThreeSwitchesVisitEveryChildByTheStackingOrder) {
-    NewChild("A");
-    NewChild("B");
-    TTestChild* C = NewChild("C");
-    ASSERT_TRUE(WaitFor([&] { return C->Active(); }));
-    Log.clear();
-    for (size_t K = 0; K < 3; ++K) {
-        GetParam().Switch(Main);
-        ASSERT_TRUE(WaitFor([&] { return Log.size() == K + 1; })) << "switch " << K;
-        ASSERT_TRUE(Main->ActiveMDIChild()->Active());
-        EXPECT_EQ(Main->ActiveMDIChild()->Caption(), Log.back());
-    }
+    SwitchThreeTimes([] {});
     EXPECT_EQ(Log, GetParam().Visited);
+}
+
+// Classic MDI hands these keys to the active child whatever control of the main window has the
+// focus: from the main form's own controls they switch as from the child, into the child.
+TEST_P(SwitchingChildren, FromTheOwnControlsTheySwitchAsFromTheActiveChild) {
+    SwitchThreeTimes([this] {
+        SecondEditor->setFocus();
+        ASSERT_TRUE(WaitFor([&] { return Main->Active(); }));
+    });
+    EXPECT_EQ(Log, GetParam().Visited);
+    EXPECT_TRUE(SecondEditor->text().isEmpty()) << "the editor typed nothing";
 }
 
 void PressWithFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
@@ -143,6 +164,25 @@ TEST_F(MDIKeys, F6WithNoChildLeavesTheFocusWhereItIs) {
     Press(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_TRUE(SecondEditor->hasFocus());
     EXPECT_TRUE(Main->Active());
+}
+
+// With no child the child's keys are none of the MDI keys: they reach the program's own
+// shortcuts as any other key does.
+TEST_F(MDIKeys, WithNoChildTheChildsKeysReachTheProgramsShortcuts) {
+    QStringList Heard;
+    const QKeySequence Keys[] = {QKeySequence(Qt::CTRL | Qt::Key_F4),
+                                 QKeySequence(Qt::CTRL | Qt::Key_F6),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Tab)};
+    for (const QKeySequence& Key : Keys) {
+        auto* Shortcut = new QShortcut(Key, detail::WidgetOf(Main));
+        QObject::connect(Shortcut, &QShortcut::activated,
+                         [&Heard, Key] { Heard << Key.toString(); });
+    }
+    SecondEditor->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return SecondEditor->hasFocus(); }));
+    for (const QKeySequence& Key : Keys)
+        Press(Key[0].key(), Key[0].keyboardModifiers());
+    EXPECT_EQ(Heard, (QStringList{"Ctrl+F4", "Ctrl+F6", "Ctrl+Tab"}));
 }
 
 // Qt's focus chain goes on from the main form's last control into the client area, where it

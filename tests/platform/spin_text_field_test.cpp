@@ -169,6 +169,16 @@ const std::vector<Case> cases = {
      "200",
      {2005, 200},
      200},
+    // Alt with a character is the window's key (a task button's number), even with nothing
+    // there to answer it; Ctrl+Alt, which is AltGr on some systems, types.
+    {"AltAndACharacterTypeNothing",
+     "200",
+     {key(Qt::Key_5, Qt::AltModifier), key(Qt::Key_Minus, Qt::AltModifier),
+      key(Qt::Key_5, Qt::AltModifier | Qt::ShiftModifier),
+      key(Qt::Key_7, Qt::AltModifier | Qt::ControlModifier)},
+     "2007",
+     {2007},
+     2007},
     {"RetypingTheSelectedTextIsNoChange", "7", {selectAll, typed("7")}, "7", {}, 7},
     {"PasteBringsInAnyText", "200", {selectAll, paste("x 1.5")}, "x 1.5", {Minimum}, Minimum},
     {"CutNotifies",

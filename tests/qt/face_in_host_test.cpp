@@ -142,8 +142,8 @@ TEST_F(FaceInHostTest, CrowdedBarWarnsInTheHostsNameAndLeavesTheHostAsItWas) {
     QApplication::setActiveWindow(Host.get());
     Field->setFocus();
     QStringList Heard;
-    for (const QKeySequence Key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_F6),
-                                   QKeySequence(Qt::CTRL | Qt::Key_F4)}) {
+    for (const QKeySequence& Key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_F6),
+                                    QKeySequence(Qt::CTRL | Qt::Key_F4)}) {
         auto* Shortcut = new QShortcut(Key, Host.get());
         QObject::connect(Shortcut, &QShortcut::activated,
                          [&Heard, Key] { Heard << Key.toString(); });

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The keyboard alone, with no mouse event at all: a child of each kind opened by its New Child
 # button's key, each brought back by its task button's key, the tool panel reached from a child
-# with F6 and gone round with Tab (space ticks the boxes off, the width is typed), and F6 back
-# into the child. Every button's key is read as a screen reader reads it, from the key binding
-# of the button's press action on the desktop accessibility bus; none is written down here.
+# with F6 and gone round with Tab (space ticks the boxes off, the width is typed), a child's key
+# and a task button's key with no button pressed there, and F6 back into the child. Every
+# button's key is read as a screen reader reads it, from the key binding of the button's press
+# action on the desktop accessibility bus; none is written down here.
 # Runs on a session bus of its own, on which the accessibility bus starts before the program.
 if [ -z "${RIZ_OWN_SESSION_BUS:-}" ]; then
     export XDG_RUNTIME_DIR=$WORK/runtime # the accessibility bus puts its socket there
@@ -79,9 +80,20 @@ wait_for "Tab from Hot Glyphs did not go round to the width field, where 100 nar
     bar_columns_are raised,raised,raised,down 0,100,200,300 100,100,100,100
 echo "both options and the width changed: $SHOT"
 
-# Back into D with F6: Ctrl+F6, which only a child takes, then goes to C just behind it.
-press F6 ctrl+F6
-wait_for "F6 from the tool panel did not lead back into the child D" bar_shows 4 2
+# Alt+5, a place with no button, types nothing into the width field, and Ctrl+F6 from the field
+# goes from D, the active child, to C just behind it, as it does from D itself.
+press alt+5 ctrl+F6
+wait_for "Alt+5 changed the width, or Ctrl+F6 from the width field did not make C the active child" \
+    bar_columns_are raised,raised,down,raised 0,100,200,300 100,100,100,100
+echo "Alt+5 typed nothing, and Ctrl+F6 from the tool panel went to C: $SHOT"
+
+# F6 to the tool panel and F6 back into C, whose text takes the 7 typed then (the width field
+# would widen the buttons); Ctrl+F6 from C goes to B just behind it.
+press F6 F6
+xdotool type 7
+press ctrl+F6
+wait_for "F6 from the tool panel did not lead back into the child C" \
+    bar_columns_are raised,down,raised,raised 0,100,200,300 100,100,100,100
 echo "back into a child with F6: $SHOT"
 
 if grep -v '^$' "$WORK/stderr.txt"; then

@@ -45,6 +45,22 @@ QMdiSubWindow* ChildFrameOf(QWidget* Widget) {
     return nullptr;
 }
 
+// The frame of the MDI child that a child's key pressed in Widget is for: the child that shows
+// Widget, or, from elsewhere in an MDI parent's window (its own controls, the client area), its
+// active child, as classic MDI hands these keys to the active child whatever has the focus.
+// Null when there is no such child.
+QMdiSubWindow* KeyedChildFrameOf(QWidget* Widget) {
+    if (QMdiSubWindow* Frame = ChildFrameOf(Widget))
+        return Frame;
+    QMdiArea* Client = MDIClientAreaOf(Widget);
+    if (!Client)
+        return nullptr;
+    // A frame that no child form holds (any more) would be taken for the MDI parent's.
+    QMdiSubWindow* Active = Client->currentSubWindow();
+    const bool HeldByAChild = Active && FormOf(Active) && FormOf(Active) != FormOf(Client);
+    return HeldByAChild && Active->isVisible() ? Active : nullptr;
+}
+
 class MDIKeyFilter : public QObject {
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
@@ -61,7 +77,8 @@ private:
         if (Action == MDIKey::None || !Watched->isWidgetType())
             return false;
         auto* Widget = static_cast<QWidget*>(Watched);
-        // F6 belongs to every part of an MDI parent's window; the others to its active child.
+        // F6 belongs to every part of an MDI parent's window; the others to its active child,
+        // wherever in the window the focus is.
         QMdiSubWindow* Frame = nullptr;
         QMdiArea* Client = nullptr;
         if (Action == MDIKey::OtherPane) {
@@ -69,7 +86,7 @@ private:
             if (!Client)
                 return false;
         } else {
-            Frame = ChildFrameOf(Widget);
+            Frame = KeyedChildFrameOf(Widget);
             if (!Frame)
                 return false;
             Client = Frame->mdiArea();

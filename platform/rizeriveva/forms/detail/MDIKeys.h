@@ -1,9 +1,10 @@
 #pragma once
 
-// The MDI keys. While an MDI child is the active form: Ctrl+F4 closes it, Ctrl+F6 and Ctrl+Tab
+// The MDI keys, anywhere in an MDI parent's window (its children, its own controls such as a
+// tool panel, the client area). For its active child: Ctrl+F4 closes it, Ctrl+F6 and Ctrl+Tab
 // go to the next child by the stacking order, with Shift to the previous one
-// (MDIStackingOrder.h). Anywhere in an MDI parent's window, F6 and Shift+F6 go between its own
-// controls and the active child (MDIPanes.h). Layer-internal.
+// (MDIStackingOrder.h). F6 and Shift+F6 go between its own controls and the active child
+// (MDIPanes.h). Layer-internal.
 
 namespace rizeriveva::detail {
 

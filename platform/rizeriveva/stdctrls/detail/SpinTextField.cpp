@@ -40,8 +40,18 @@ std::optional<int> readWholeNumber(QStringView text) {
     return static_cast<int>(number);
 }
 
+// Alt with a character (without Ctrl: Ctrl+Alt is AltGr on some systems) is a key of the
+// window's, such as a task button's number or an accelerator, even where nothing answers it.
+// The line edit would type the character, so a key meant for a button that is not there would
+// change the number; the field leaves it to the window, and the memo types nothing for it either.
+bool isWindowKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    const QString text = event.text();
+    return held == Qt::AltModifier && !text.isEmpty() && text.front().isPrint();
+}
+
 // Whether the line edit would insert the key's text. Ctrl and Ctrl+Shift are commands (copy,
-// paste, undo) whatever text the platform attaches to them; Alt and Meta combinations are typed.
+// paste, undo) whatever text the platform attaches to them; Meta combinations are typed.
 bool typesText(const QKeyEvent& event) {
     const QString text = event.text();
     if (text.isEmpty() || text.front().category() == QChar::Other_Control)
@@ -126,6 +136,10 @@ void SpinTextField::keyPressEvent(QKeyEvent* event) {
         return;
     default:
         break;
+    }
+    if (isWindowKey(*event)) {
+        event->ignore();
+        return;
     }
     if (typesText(*event) && !isDigitsAndSigns(event->text())) {
         event->accept();
