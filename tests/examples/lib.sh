@@ -128,13 +128,17 @@ active_window() { xprop -root _NET_ACTIVE_WINDOW | x_ids; }
 # The managed windows, bottom to top.
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | x_ids; }
 topmost_window() { stacking | tail -1; }
+# window_title ID: the window's title as the program set it. The property is UTF-8 whatever the
+# locale; xprop writes it in the locale's encoding, and in a plain C locale (a new machine has
+# no other) it writes every other character as octal escapes.
+window_title() { LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME | sed -E 's/^[^"]*"(.*)"$/\1/'; }
 # client_named TITLE: the managed window of the program titled so, if there is one. Qt adds
 # the program's display name to a title that lacks it: "TITLE — NAME".
 client_named() {
     local id name
     for id in $(xprop -root _NET_CLIENT_LIST | x_ids); do
         [ "$(xprop -id "$id" _NET_WM_PID | awk '{print $3}')" = "$APP_PID" ] || continue
-        name=$(xprop -id "$id" _NET_WM_NAME | sed -E 's/^[^"]*"(.*)"$/\1/')
+        name=$(window_title "$id")
         if [ "$name" = "$1" ] || [ "${name% — *}" = "$1" ]; then
             echo "$id"
             return 0
