@@ -9,7 +9,8 @@ packages=(
     # Qt Designer's plugin interfaces and QUiLoader; doxygen for the Qt face's reference
     qt6-tools-dev doxygen
     xvfb xauth x11-utils xdotool libxcb1-dev qt6-qpa-plugins fonts-liberation fonts-dejavu-core
-    desktop-file-utils appstream dpkg-dev
+    # file: CPack's Debian generator reads the libraries' dependencies with it
+    desktop-file-utils appstream dpkg-dev file
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
     # the clients that users bring, which judge the program in the whole-life tests
     orca openbox weston qt6-wayland

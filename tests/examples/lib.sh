@@ -6,13 +6,8 @@
 # were built into), TOOLS (the built tools/ folder) and WORK (a scratch folder). A machine
 # without openbox skips the scenario.
 
-# The accessibility bus must be up before the program starts, so the scenario runs on a session
-# bus of its own.
-if [ -z "${RIZ_OWN_SESSION_BUS:-}" ]; then
-    mkdir -p "$WORK/runtime" && chmod 0700 "$WORK/runtime"
-    export XDG_RUNTIME_DIR=$WORK/runtime # the accessibility bus puts its socket there
-    RIZ_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+# The accessibility bus must be up before the program starts.
+source "$(dirname "${BASH_SOURCE[0]}")/../whole_life/own_session_bus.sh"
 set -u
 
 command -v openbox >/dev/null || {
@@ -22,6 +17,7 @@ command -v openbox >/dev/null || {
 
 TREE_READER=$(dirname "${BASH_SOURCE[0]}")/atspi_objects.py
 source "$(dirname "${BASH_SOURCE[0]}")/../whole_life/atspi_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../whole_life/ready.sh"
 # Where the mouse waits between clicks: the desktop's corner, away from every window, so that
 # no button shows its hover look.
 readonly RESTING_PLACE=(1020 760)
@@ -70,19 +66,16 @@ wait_until() {
     done
 }
 
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
 # Starts openbox and waits until it manages the screen.
 start_window_manager() {
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
-    wait_until "openbox did not start: $(cat "$WORK/openbox.log")" wm_ready
+    wait_ready "openbox (its log: $WORK/openbox.log)" "$WM_PID" window_manager_runs
 }
 
 # main_window_active TITLE: the program's window titled so is mapped and active; it becomes
 # MAIN_WINDOW.
 main_window_active() {
-    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended while starting"
     MAIN_WINDOW=$(client_named "$1")
     [ -n "$MAIN_WINDOW" ] && [ "$(active_window)" = "$MAIN_WINDOW" ]
 }
@@ -94,12 +87,11 @@ start_program() {
     APP_NAME=$1
     local title=$2
     shift 2
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null || fail "the accessibility bus did not start"
+    wake_accessibility_bus
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" 2>"$WORK/stderr.txt" &
     APP_PID=$!
-    wait_until "no active main window titled \"$title\" within 20 s" main_window_active "$title"
-    wait_until "$APP_NAME did not show on the accessibility bus" read_tree
+    wait_ready "$APP_NAME, its main window \"$title\" active" "$APP_PID" main_window_active "$title"
+    wait_ready "$APP_NAME on the accessibility bus" "$APP_PID" read_tree
 }
 
 # The program's end: asks its main window to close as the window manager's close box does and
@@ -128,13 +120,17 @@ active_window() { xprop -root _NET_ACTIVE_WINDOW | x_ids; }
 # The managed windows, bottom to top.
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | x_ids; }
 topmost_window() { stacking | tail -1; }
+# window_title ID: the window's title as the program set it. The property is UTF-8 whatever the
+# locale; xprop writes it in the locale's encoding, and in a plain C locale (a new machine has
+# no other) it writes every other character as octal escapes.
+window_title() { LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME | sed -E 's/^[^"]*"(.*)"$/\1/'; }
 # client_named TITLE: the managed window of the program titled so, if there is one. Qt adds
 # the program's display name to a title that lacks it: "TITLE — NAME".
 client_named() {
     local id name
     for id in $(xprop -root _NET_CLIENT_LIST | x_ids); do
         [ "$(xprop -id "$id" _NET_WM_PID | awk '{print $3}')" = "$APP_PID" ] || continue
-        name=$(xprop -id "$id" _NET_WM_NAME | sed -E 's/^[^"]*"(.*)"$/\1/')
+        name=$(window_title "$id")
         if [ "$name" = "$1" ] || [ "${name% — *}" = "$1" ]; then
             echo "$id"
             return 0

@@ -3,11 +3,7 @@
 # lists the open windows by caption with the active window's button checked, the width field is
 # named by its label and related to it, and a click on another task button moves the check.
 # Runs on a session bus of its own, on which the accessibility bus starts before the program.
-if [ -z "${RIZ_OWN_SESSION_BUS:-}" ]; then
-    export XDG_RUNTIME_DIR=$WORK/runtime # the accessibility bus puts its socket there
-    mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
-    RIZ_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/own_session_bus.sh"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi_lib.sh"
 

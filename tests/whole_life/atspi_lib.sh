@@ -7,6 +7,15 @@ TREE=
 TREE_NUMBER=0
 : "${TREE_READER:=$(dirname "${BASH_SOURCE[0]}")/atspi_tree.py}"
 
+# Starts the bus's accessibility bus, so that it is up before the program asks for it.
+wake_accessibility_bus() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null || fail "the accessibility bus did not start"
+}
+
+# frame_active TITLE: the last tree read has a window titled so, and it is the active one.
+frame_active() { grep -qE "^ *frame \"$1\" \[([a-z]+,)*active" <<<"$TREE"; }
+
 # Reads the program's tree into $TREE, keeping a copy in $WORK; fails when there is none.
 read_tree() {
     TREE_NUMBER=$((TREE_NUMBER + 1))

@@ -6,11 +6,7 @@
 # button's key is read as a screen reader reads it, from the key binding of the button's press
 # action on the desktop accessibility bus; none is written down here.
 # Runs on a session bus of its own, on which the accessibility bus starts before the program.
-if [ -z "${RIZ_OWN_SESSION_BUS:-}" ]; then
-    export XDG_RUNTIME_DIR=$WORK/runtime # the accessibility bus puts its socket there
-    mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
-    RIZ_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/own_session_bus.sh"
 source "$(dirname "$0")/lib.sh"
 
 # The bus names the program by its application name, which is its desktop entry's name.

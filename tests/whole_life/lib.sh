@@ -2,6 +2,7 @@
 # drives it from outside with real input (xdotool) and judges it from screenshots and the X
 # window tree. Needs DEMO_APP, TOOLS (the built tools/ folder) and WORK (a scratch folder).
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/ready.sh"
 
 # Where things sit in the main window's client area, from demo/layouts/TDEMOMAIN.layout. With no
 # window manager the window stands exactly at its stored position, so these stay put.
@@ -51,19 +52,12 @@ tool() {
 start_app() {
     "$DEMO_APP" 2>"$WORK/stderr.txt" &
     APP_PID=$!
-    local i info
-    for ((i = 0; i < 300; i++)); do
-        kill -0 "$APP_PID" 2>/dev/null || fail "demo_app ended while starting: $(cat "$WORK/stderr.txt")"
-        info=$(xwininfo -name "RIZErivEva Demo" 2>/dev/null)
-        if grep -q "Map State: IsViewable" <<<"$info"; then
-            MAIN_WINDOW=$(awk '/Window id:/ {print $4; exit}' <<<"$info")
-            MAIN_X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-            MAIN_Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "no main window titled \"RIZErivEva Demo\" was mapped within 30 s"
+    wait_ready "demo_app (its error output: $WORK/stderr.txt)" "$APP_PID" x_window_mapped "RIZErivEva Demo"
+    local info
+    info=$(xwininfo -name "RIZErivEva Demo")
+    MAIN_WINDOW=$(awk '/Window id:/ {print $4; exit}' <<<"$info")
+    MAIN_X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    MAIN_Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
 }
 
 # Positions are in the main window's client area.

@@ -10,15 +10,12 @@
 # of this scenario's own, with a home of its own, and finds no speech service: what it says is
 # read from its debug log.
 # Another way of switching is one more line in the list of switches at the end.
-if [ -z "${RIZ_OWN_SESSION_BUS:-}" ]; then
-    # The bus's services and Orca keep their settings under the home, which is a scratch one.
-    export HOME=$WORK/home GSETTINGS_BACKEND=memory
-    export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
-    export XDG_DATA_HOME=$HOME/.local/share
-    export XDG_RUNTIME_DIR=$WORK/runtime # the accessibility bus puts its socket there
-    mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
-    RIZ_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+# The bus's services and Orca keep their settings under the home, which is a scratch one.
+export HOME=$WORK/home GSETTINGS_BACKEND=memory
+export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
+export XDG_DATA_HOME=$HOME/.local/share
+mkdir -p "$HOME"
+source "$(dirname "$0")/own_session_bus.sh"
 source "$(dirname "$0")/lib.sh"
 
 ORCA_LOG=$WORK/orca.log
@@ -67,13 +64,10 @@ start_orca() {
     /usr/bin/python3 "$(dirname "$0")/orca_logging_speech.py" "$ORCA_LOG" \
         --disable braille,key-echo --user-prefs "$WORK/orca-settings" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
-    local i
-    for ((i = 0; i < 100; i++)); do
-        [ -s "$ORCA_LOG" ] && break
-        sleep 0.1
-    done
-    wait_for_speech "Orca did not start: $(cat "$WORK/orca.out")" 1 "Screen reader on\.?"
+    wait_ready "Orca (its output: $WORK/orca.out)" "$ORCA_PID" orca_speaks
 }
+# What Orca says first once it watches the accessibility bus.
+orca_speaks() { [ -s "$ORCA_LOG" ] && spoken_since 1 | grep -qxE "Screen reader on\.?"; }
 
 # review_key KEY: presses KEY in Orca's flat review and prints the line that Orca reads then.
 review_key() {

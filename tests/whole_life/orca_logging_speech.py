@@ -24,4 +24,10 @@ builtins.open = open_log_by_lines
 # Orca reaches its speech service through this module; without it there is none to start.
 sys.modules["speechd"] = None
 sys.argv = ["orca", "--debug-file", log] + sys.argv[2:]
-runpy.run_path(shutil.which("orca"), run_name="__main__")
+launcher = runpy.run_path(shutil.which("orca"), run_name="orca_launcher")
+# Orca refuses to start while any other process of this user is named "orca", anywhere on the
+# machine, where it means one screen reader for each desktop session. This one has a session
+# bus and an accessibility bus of its own: another Orca, of a scenario run beside this one, reads
+# other programs on another bus.
+launcher["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())

@@ -6,13 +6,15 @@ source "$(dirname "$0")/weston_lib.sh"
 
 readonly MDI_AREA_COLOUR=9f9f9f
 readonly MDI_AREA_FROM_CLIENT_TOP=48 # the first row of its colour, below the tool panel
+# The bus names the program by its application name, which is its desktop entry's name.
+APP_NAME=$(basename "${DESKTOP_ENTRY:?}" .desktop)
 
-# weston places the window where it likes: the client area is found from the top of the MDI
-# area, the first rows filled with its colour.
+# weston places the window where it likes, and tells no client where: the client area is found
+# from the top of the MDI area, the first rows filled with its colour.
 find_main_window() {
     local box x y
     tool screen_grab "$WORK/placed.png" 2>/dev/null || return 1
-    box=$(tool colour_box "$WORK/placed.png" 0 0 1024 768 "$MDI_AREA_COLOUR" 600)
+    box=$(tool colour_box "$WORK/placed.png" 0 0 1024 760 "$MDI_AREA_COLOUR" 600)
     read -r _ x y _ <<<"$box"
     [ "$x" != none ] && [ -n "$y" ] || return 1
     MAIN_X=$x
@@ -25,15 +27,12 @@ title_is_not() { [ "$(title_rect)" != "$1" ]; }
 # In the title bar that the program draws itself on Wayland, right of the maximize box.
 click_main_close_box() { click_on_screen $((MAIN_X + 688 - 15)) $((MAIN_Y - 16)); }
 
-start_weston 1024 768 1
+start_weston 1024 760 1
 xdotool mousemove --sync 1000 740 # where the window will not stand: it comes up unhovered
 start_client "$DEMO_APP"
-for ((i = 0; i < 100; i++)); do
-    kill -0 "$APP_PID" 2>/dev/null || fail "demo_app ended while starting: $(cat "$WORK/stderr.txt")"
-    find_main_window && break
-    sleep 0.2
-done
-((i < 100)) || fail "the main window did not show on weston within 20 s"
+demo_window_active() { read_tree && frame_active "RIZErivEva Demo"; }
+wait_ready "demo_app (its error output: $WORK/stderr.txt)" "$APP_PID" demo_window_active
+find_main_window || fail "the main window is active but does not show on weston"
 
 open_children A B C D
 click_task_button 0

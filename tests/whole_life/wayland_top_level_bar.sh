@@ -130,7 +130,7 @@ click_button() {
 start_weston "$OUTPUT_WIDTH" "$OUTPUT_HEIGHT" 2
 pointer_on_output 0
 start_client "$TOP_LEVEL_BAR"
-wait_until_said active Main
+wait_ready "top_level_bar (its error output: $WORK/stderr.txt)" "$APP_PID" said_is active Main
 find_bar
 pointer_on_output 1
 for name in A B C; do

@@ -3,14 +3,15 @@
 # weston's seat (Debian's weston takes no input in its headless backend), and runs the program
 # under test as weston's client. Screenshots of the X server show what weston shows. Needs what
 # lib.sh needs, and weston; a machine without weston skips the scenario.
+# Clients tell that they are ready on the accessibility bus (ready.sh), one of this scenario's own.
+source "$(dirname "${BASH_SOURCE[0]}")/own_session_bus.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/atspi_lib.sh"
 
 command -v weston >/dev/null || {
     echo "weston is not installed: scenario skipped"
     exit 77
 }
-
-readonly WESTON_BACKGROUND=204060 # the desktop where no window stands
 
 WESTON_PID=
 COMMANDS_FD=
@@ -26,48 +27,52 @@ stop_weston() {
 trap stop_weston EXIT
 
 # start_weston WIDTH HEIGHT COUNT: COUNT outputs of WIDTH by HEIGHT side by side, the first at
-# the X screen's top-left corner; exports WAYLAND_DISPLAY once weston's desktop shows on all.
+# the X screen's top-left corner, lower than the screen; exports WAYLAND_DISPLAY once weston
+# listens on it, with the pointer on the first output. Weston fades
+# its desktop in from black by default, over whatever clients show meanwhile: with no fade, what
+# a client draws shows at once. A plain desktop shows none of the colours that the scenarios
+# look for.
 start_weston() {
-    local width=$1 height=$2 count=$3 i k window
+    local width=$1 height=$2 count=$3 k
     cat >"$WORK/weston.ini" <<EOF
 [core]
 idle-time=0
 [shell]
 panel-position=none
-background-color=0xff$WESTON_BACKGROUND
+startup-animation=none
+background-color=0xff204060
 EOF
     export WAYLAND_DISPLAY=riz-weston
     weston --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --use-pixman \
         --width="$width" --height="$height" --output-count="$count" \
         --config="$WORK/weston.ini" --log="$WORK/weston.log" 2>"$WORK/weston-stderr.txt" &
     WESTON_PID=$!
-    for ((i = 0; i < 100; i++)); do
-        kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended while starting: $(cat "$WORK/weston.log")"
-        if (($(xwininfo -root -tree | grep -c '"Weston Compositor - screen') == count)); then
-            # Without a window manager every output's window stands at the top-left corner.
-            for ((k = 1; k < count; k++)); do
-                window=$(xwininfo -root -tree | awk -v name="screen$k\"" 'index($0, name) {print $1}')
-                xdotool windowmove "$window" $((k * width)) 0
-            done
-            if desktop_shows $((count * width)) "$height"; then
-                return 0
-            fi
-        fi
-        sleep 0.2
+    wait_ready "weston (its log: $WORK/weston.log)" "$WESTON_PID" weston_ready "$count"
+    # Without a window manager every output's window stands at the top-left corner.
+    for ((k = 1; k < count; k++)); do
+        xdotool windowmove --sync "$(output_window "$k")" $((k * width)) 0
     done
-    fail "weston's desktop did not show within 20 s: $(cat "$WORK/weston.log")"
+    # Weston's X11 backend learns where the pointer is only when it enters an output's window,
+    # and from then on follows it by its relative motions: until then weston's pointer stands at
+    # the top-left corner, and xdotool's clicks land elsewhere than it says. So the pointer
+    # enters from the desktop below the outputs, which must leave a row of the screen free.
+    ((height < $(xwininfo -root | awk '/Height:/ {print $2}'))) ||
+        fail "weston's outputs must leave a row below them free, for the pointer to enter from"
+    xdotool mousemove --sync 0 "$height" mousemove --sync 0 $((height - 1))
 }
 
-# desktop_shows WIDTH HEIGHT: weston's background colour fills the corners of that rectangle.
-desktop_shows() {
-    local x y
-    tool screen_grab "$WORK/desktop.png" 2>/dev/null || return 1
-    for x in 0 $(($1 - 2)); do
-        for y in 0 $(($2 - 2)); do
-            [ "$(tool colour_box "$WORK/desktop.png" "$x" "$y" 2 2 "$WESTON_BACKGROUND")" = "box $x $y 2 2 count 4" ] ||
-                return 1
-        done
+# output_window INDEX: the X window of weston's output of that index.
+output_window() { xwininfo -root -tree | awk -v name="\"Weston Compositor - screen$1\"" 'index($0, name) {print $1}'; }
+
+# weston_ready COUNT: weston has mapped the X windows of its COUNT outputs and listens on its
+# socket, which it opens once its backend runs.
+weston_ready() {
+    local k window
+    for ((k = 0; k < $1; k++)); do
+        window=$(output_window "$k")
+        [ -n "$window" ] && xwininfo -id "$window" | grep -q "Map State: IsViewable" || return 1
     done
+    wayland_socket_listens "$WAYLAND_DISPLAY"
 }
 
 # start_client PROGRAM: runs it on weston, its standard input a pipe for send, its output in
@@ -76,7 +81,9 @@ start_client() {
     rm -f "$WORK/commands"
     mkfifo "$WORK/commands"
     exec {COMMANDS_FD}<>"$WORK/commands"
-    QT_QPA_PLATFORM=wayland "$1" <&"$COMMANDS_FD" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
+    wake_accessibility_bus
+    QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" <&"$COMMANDS_FD" \
+        >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
     APP_PID=$!
 }
 
