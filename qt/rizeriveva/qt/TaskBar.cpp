@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <algorithm>
 #include <vector>
 
 namespace rizeriveva::qt {
@@ -262,7 +263,7 @@ int TaskBar::buttonWidth() const {
 }
 
 void TaskBar::setButtonWidth(int width) {
-    d->Bar().SetButtonWidth(width);
+    d->Bar().SetButtonWidth(std::clamp(width, MinimumButtonWidth, MaximumButtonWidth));
     updateGeometry();
 }
 

@@ -46,7 +46,8 @@ namespace rizeriveva::qt {
 class TaskBar : public QWidget {
     Q_OBJECT
     /// @brief The width of every button, in pixels, while the bar is wide enough for all of
-    /// them at that width (default 200).
+    /// them at that width (default 200), from #MinimumButtonWidth to #MaximumButtonWidth: a
+    /// value outside that range is taken as the nearest end of it.
     Q_PROPERTY(int buttonWidth READ buttonWidth WRITE setButtonWidth)
     /// @brief Whether the buttons show their frame only while the mouse is over them (default
     /// true).
@@ -63,6 +64,12 @@ class TaskBar : public QWidget {
     Q_PROPERTY(bool shortcutsEnabled READ shortcutsEnabled WRITE setShortcutsEnabled)
 
 public:
+    /// @brief The narrowest #buttonWidth: a narrower value is taken as this one.
+    static constexpr int MinimumButtonWidth = 1;
+    /// @brief The widest #buttonWidth: a wider value is taken as this one. Wide enough for any
+    /// screen, and narrow enough that the widths of all 256 buttons add up without overflow.
+    static constexpr int MaximumButtonWidth = 10000;
+
     /// @brief Creates an empty bar.
     explicit TaskBar(QWidget* parent = nullptr);
     /// @brief Removes every button; the windows stay as they are.
