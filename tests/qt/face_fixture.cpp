@@ -5,6 +5,7 @@
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -100,6 +101,17 @@ QWidget* FaceTest::ButtonWidget(int Index) const {
 QString FaceTest::Caption(int Index) const {
     QAccessibleInterface* Button = QAccessible::queryAccessibleInterface(ButtonWidget(Index));
     return Button ? Button->text(QAccessible::Name) : QString();
+}
+
+QStringList FaceTest::KeysOf(int Index) const {
+    QAccessibleInterface* Button = QAccessible::queryAccessibleInterface(ButtonWidget(Index));
+    QAccessibleActionInterface* Actions = Button ? Button->actionInterface() : nullptr;
+    return Actions ? Actions->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                   : QStringList();
+}
+
+THZTaskButton* FaceTest::TaskButton(int Index) const {
+    return ButtonsOf(Bar).at(Index);
 }
 
 bool FaceTest::Down(int Index) const {

@@ -17,6 +17,10 @@
 
 #include <memory>
 
+namespace rizeriveva {
+class THZTaskButton;
+}
+
 // The warnings that reach Qt's message handler while it lives; they show nowhere else.
 class WarningLog {
 public:
@@ -47,6 +51,9 @@ protected:
     // read it.
     QWidget* ButtonWidget(int Index) const;
     QString Caption(int Index) const;
+    rizeriveva::THZTaskButton* TaskButton(int Index) const;
+    // The keys that assistive tools announce for the button in slot Index.
+    QStringList KeysOf(int Index) const;
     bool Down(int Index) const;
     void ClickButton(int Index);
     // Handles what is queued, as the event loop would.

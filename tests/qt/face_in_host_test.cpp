@@ -3,8 +3,6 @@
 #include <rizeriveva/component/HZTaskBar.h>
 #include <rizeriveva/qt/detail/ShownTitle.h>
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTest>
@@ -79,12 +77,6 @@ TEST_F(FaceInHostTest, TheButtonsKeysArePublishedAndAHostCanTurnThemOff) {
     Bar->addWindow(A);
     Bar->addWindow(B);
     EXPECT_EQ(ButtonWidget(1)->focusPolicy(), Qt::NoFocus);
-    auto KeysOf = [this](int Index) {
-        QAccessibleInterface* Button = QAccessible::queryAccessibleInterface(ButtonWidget(Index));
-        QAccessibleActionInterface* Actions = Button ? Button->actionInterface() : nullptr;
-        return Actions ? Actions->keyBindingsForAction(QAccessibleActionInterface::pressAction())
-                       : QStringList();
-    };
     EXPECT_TRUE(KeysOf(1).contains(QKeySequence(Qt::ALT | Qt::Key_2).toString()));
 
     QApplication::setActiveWindow(Host.get());

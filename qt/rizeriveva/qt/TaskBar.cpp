@@ -252,12 +252,15 @@ void TaskBar::Private::FormEnded(const WindowForms::Registered& Gone) {
     const bool WasActive = FActive == Gone.Window;
     if (WasActive)
         FActive = nullptr;
-    if (!Announce([&] { Q_EMIT FFace.windowRemoved(Gone.Window); }))
-        return;
-    if (!Announce([&] { Q_EMIT FFace.countChanged(Count()); }))
-        return;
-    if (WasActive && !FActive)
-        Announce([&] { Q_EMIT FFace.activeWindowChanged(nullptr); });
+    // The form ends inside its destructor, which nothing may leave.
+    RunAtQtEntry([&] {
+        if (!Announce([&] { Q_EMIT FFace.windowRemoved(Gone.Window); }))
+            return;
+        if (!Announce([&] { Q_EMIT FFace.countChanged(Count()); }))
+            return;
+        if (WasActive && !FActive)
+            Announce([&] { Q_EMIT FFace.activeWindowChanged(nullptr); });
+    });
 }
 
 bool TaskBar::Private::IsAttached(const QMdiArea* Area) const {
