@@ -160,11 +160,16 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    /// @brief The properties' setters, each a slot, so that a signal (a check box's, a spin
-    /// box's) drives it; each tells of a change by its property's signal.
+    // Each setter is a slot, so that a signal (a check box's, a spin box's) drives it, and tells
+    // of a change by its property's signal.
+
+    /// @brief Sets #buttonWidth, taken within its range.
     void setButtonWidth(int width);
+    /// @brief Sets #flatButtons.
     void setFlatButtons(bool flat);
+    /// @brief Sets #hotGlyphs.
     void setHotGlyphs(bool hot);
+    /// @brief Sets #shortcutsEnabled.
     void setShortcutsEnabled(bool enabled);
 
 Q_SIGNALS:
@@ -182,10 +187,13 @@ Q_SIGNALS:
     void activeWindowChanged(QWidget* window);
     /// @brief The number of buttons changed.
     void countChanged(int count);
-    /// @brief A property changed: each tells its new value.
+    /// @brief #buttonWidth changed to @p width.
     void buttonWidthChanged(int width);
+    /// @brief #flatButtons changed to @p flat.
     void flatButtonsChanged(bool flat);
+    /// @brief #hotGlyphs changed to @p hot.
     void hotGlyphsChanged(bool hot);
+    /// @brief #shortcutsEnabled changed to @p enabled.
     void shortcutsEnabledChanged(bool enabled);
 
 protected:
