@@ -152,8 +152,11 @@ void ForeignWindow::ApplyState(TWindowState State) {
     if (State == wsNormal) {
         const QMdiSubWindow* Sub = SubWindow();
         const QMdiArea* Area = Sub ? Sub->mdiArea() : nullptr;
-        if (Area && Area->activeSubWindow() == Sub && Sub->isMaximized())
+        if (Area && Area->activeSubWindow() == Sub && Sub->isMaximized()) {
+            // The form records the state the window keeps.
+            FClient.StateChanged();
             return;
+        }
     }
     FormWindow::ApplyState(State);
 }
