@@ -91,7 +91,7 @@ private:
     void SubWindowLeft(QObject* Child);
     void SubWindowShown(QMdiSubWindow* Sub);
     void FollowLooks(QWidget* Window, TWindowLookChange Change);
-    bool HandleEvent(QObject* Watched, QEvent* Event);
+    void HandleEvent(QObject* Watched, QEvent* Event);
 
     TaskBar& FFace;
     // Declared in this order so that the buttons go before the forms they stand for.
@@ -367,30 +367,33 @@ void TaskBar::Private::FollowLooks(QWidget* Window, TWindowLookChange Change) {
 }
 
 bool TaskBar::Private::eventFilter(QObject* Watched, QEvent* Event) {
-    bool Handled = false;
-    RunAtQtEntry([&] { Handled = HandleEvent(Watched, Event); });
-    return Handled;
-}
-
-bool TaskBar::Private::HandleEvent(QObject* Watched, QEvent* Event) {
+    // A viewport hears every paint and move of the mouse: those leave at once.
     switch (Event->type()) {
     case QEvent::ChildAdded:
-        if (qobject_cast<QMdiArea*>(Watched->parent()))
-            ScanSoon();
-        break;
     case QEvent::ChildRemoved:
-        if (qobject_cast<QMdiArea*>(Watched->parent()))
-            SubWindowLeft(static_cast<QChildEvent*>(Event)->child());
-        break;
     case QEvent::Show:
-        // Only closed subwindows are watched for this.
-        if (auto* Sub = qobject_cast<QMdiSubWindow*>(Watched))
-            SubWindowShown(Sub);
+        RunAtQtEntry([&] { HandleEvent(Watched, Event); });
         break;
     default:
         break;
     }
+    // The program's widgets get every event as before.
     return false;
+}
+
+void TaskBar::Private::HandleEvent(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Show) {
+        // Only closed subwindows are watched for this.
+        if (auto* Sub = qobject_cast<QMdiSubWindow*>(Watched))
+            SubWindowShown(Sub);
+        return;
+    }
+    if (!qobject_cast<QMdiArea*>(Watched->parent()))
+        return;
+    if (Event->type() == QEvent::ChildAdded)
+        ScanSoon();
+    else
+        SubWindowLeft(static_cast<QChildEvent*>(Event)->child());
 }
 
 TaskBar::TaskBar(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(*this)) {
