@@ -4,6 +4,8 @@
 #include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -27,7 +29,28 @@ std::vector<THZTaskButton*> ButtonsOf(const QWidget* Bar) {
     return Buttons;
 }
 
+WarningLog* CurrentLog = nullptr;
+
+void LogWarning(QtMsgType Type, const QMessageLogContext&, const QString& Text) {
+    if (CurrentLog && Type == QtWarningMsg)
+        CurrentLog->Texts << Text;
+}
+
 } // namespace
+
+WarningLog::WarningLog() : FBefore(qInstallMessageHandler(LogWarning)) {
+    CurrentLog = this;
+}
+
+WarningLog::~WarningLog() {
+    CurrentLog = nullptr;
+    qInstallMessageHandler(FBefore);
+}
+
+int WarningLog::Count(const QString& Part) const {
+    return static_cast<int>(std::count_if(
+        Texts.begin(), Texts.end(), [&](const QString& Text) { return Text.contains(Part); }));
+}
 
 void FaceTest::SetUp() {
     Host = std::make_unique<QMainWindow>();
@@ -76,8 +99,19 @@ QWidget* FaceTest::ButtonWidget(int Index) const {
 }
 
 QString FaceTest::Caption(int Index) const {
-    const auto Buttons = ButtonsOf(Bar);
-    return QString::fromStdString(Buttons.at(Index)->Caption());
+    QAccessibleInterface* Button = QAccessible::queryAccessibleInterface(ButtonWidget(Index));
+    return Button ? Button->text(QAccessible::Name) : QString();
+}
+
+QStringList FaceTest::KeysOf(int Index) const {
+    QAccessibleInterface* Button = QAccessible::queryAccessibleInterface(ButtonWidget(Index));
+    QAccessibleActionInterface* Actions = Button ? Button->actionInterface() : nullptr;
+    return Actions ? Actions->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                   : QStringList();
+}
+
+THZTaskButton* FaceTest::TaskButton(int Index) const {
+    return ButtonsOf(Bar).at(Index);
 }
 
 bool FaceTest::Down(int Index) const {

@@ -9,11 +9,33 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStringList>
 #include <QVBoxLayout>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace rizeriveva {
+class THZTaskButton;
+}
+
+// The warnings that reach Qt's message handler while it lives; they show nowhere else.
+class WarningLog {
+public:
+    WarningLog();
+    ~WarningLog();
+    WarningLog(const WarningLog&) = delete;
+    WarningLog& operator=(const WarningLog&) = delete;
+    // How many of them hold Part.
+    int Count(const QString& Part) const;
+
+    QStringList Texts;
+
+private:
+    QtMessageHandler FBefore;
+};
 
 class FaceTest : public ::testing::Test {
 protected:
@@ -25,9 +47,13 @@ protected:
     // A top-level window of the host's own, titled Title, shown.
     QWidget* NewTopLevel(const QString& Title);
 
-    // The button widget in slot Index, and its caption as the bar shows it.
+    // The button widget in slot Index, and its caption as the bar shows it and assistive tools
+    // read it.
     QWidget* ButtonWidget(int Index) const;
     QString Caption(int Index) const;
+    rizeriveva::THZTaskButton* TaskButton(int Index) const;
+    // The keys that assistive tools announce for the button in slot Index.
+    QStringList KeysOf(int Index) const;
     bool Down(int Index) const;
     void ClickButton(int Index);
     // Handles what is queued, as the event loop would.

@@ -3,13 +3,9 @@
 #include <rizeriveva/component/HZTaskBar.h>
 #include <rizeriveva/qt/detail/ShownTitle.h>
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QShortcut>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -81,12 +77,6 @@ TEST_F(FaceInHostTest, TheButtonsKeysArePublishedAndAHostCanTurnThemOff) {
     Bar->addWindow(A);
     Bar->addWindow(B);
     EXPECT_EQ(ButtonWidget(1)->focusPolicy(), Qt::NoFocus);
-    auto KeysOf = [this](int Index) {
-        QAccessibleInterface* Button = QAccessible::queryAccessibleInterface(ButtonWidget(Index));
-        QAccessibleActionInterface* Actions = Button ? Button->actionInterface() : nullptr;
-        return Actions ? Actions->keyBindingsForAction(QAccessibleActionInterface::pressAction())
-                       : QStringList();
-    };
     EXPECT_TRUE(KeysOf(1).contains(QKeySequence(Qt::ALT | Qt::Key_2).toString()));
 
     QApplication::setActiveWindow(Host.get());
@@ -102,8 +92,9 @@ TEST_F(FaceInHostTest, TheButtonsKeysArePublishedAndAHostCanTurnThemOff) {
     EXPECT_TRUE(Down(1)) << "Alt+1 is the host's again";
 }
 
-// The 255th window warns, the 257th gets no button; the host keeps its application as it was.
-TEST_F(FaceInHostTest, CrowdedBarWarnsInTheHostsNameAndLeavesTheHostAsItWas) {
+// The 257th window gets no button and no box opens for it; the host keeps its application as
+// it was.
+TEST_F(FaceInHostTest, CrowdedBarOpensNoBoxAndLeavesTheHostAsItWas) {
     const bool QuitOnLastClosed = QApplication::quitOnLastWindowClosed();
     const QPalette Palette = QApplication::palette();
     const QFont Font = QApplication::font();
@@ -114,23 +105,16 @@ TEST_F(FaceInHostTest, CrowdedBarWarnsInTheHostsNameAndLeavesTheHostAsItWas) {
     }
     ASSERT_EQ(Bar->count(), 254);
 
-    QStringList Captions;
-    QTimer Answerer;
-    QObject::connect(&Answerer, &QTimer::timeout, [&] {
-        if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            Captions << Box->windowTitle() + ": " + Box->text();
-            Box->button(QMessageBox::Ok)->click();
-        }
-    });
-    Answerer.start(5);
+    // A box would open a modal loop, which nothing here would end.
+    const WarningLog Warnings;
     for (int K = 254; K < 257; ++K) {
         Windows.push_back(std::make_unique<QWidget>());
         Bar->addWindow(Windows.back().get());
     }
     EXPECT_EQ(Bar->count(), 256);
     EXPECT_EQ(Bar->windowAt(255), Windows[255].get());
-    const QString Warning = "Host Program: Too many windows to display taskbar button";
-    EXPECT_EQ(Captions, QStringList({Warning, Warning, Warning}));
+    EXPECT_EQ(Warnings.Count("too many windows to display taskbar button"), 3);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     EXPECT_EQ(QApplication::quitOnLastWindowClosed(), QuitOnLastClosed);
     EXPECT_EQ(QApplication::palette(), Palette);

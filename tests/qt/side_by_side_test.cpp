@@ -3,6 +3,8 @@
 #include <rizeriveva/component/HZTaskBar.h>
 #include <rizeriveva/controls/detail/ControlWidget.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 using namespace rizeriveva;
@@ -50,6 +52,29 @@ TEST_F(SideBySideTest, BothFacesServeTheirWindowsAndTheClassLibrarysCaptionsNeve
     EXPECT_TRUE(Down(0));
     EXPECT_EQ(Bar->count(), 1);
     EXPECT_EQ(ClassBar->ButtonCount(), 2);
+}
+
+// An '&' keeps its meaning in each face: the mark of a key in the class library's captions, a
+// letter in a Qt program's titles.
+TEST_F(SideBySideTest, TheClassLibrarysCaptionsKeepTheirKeysAndTheQtFacesTitlesTakeNone) {
+    TForm Main(nullptr);
+    auto* ClassBar = new RIZErivEva(&Main);
+    ClassBar->SetParent(&Main);
+    TForm Window(nullptr);
+    ClassBar->AddButton(&Window, "&File", 0);
+    Main.Show();
+    Bar->addWindow(NewTopLevel("&File"));
+    Settle();
+
+    QAccessibleInterface* ClassButton =
+        QAccessible::queryAccessibleInterface(detail::WidgetOf(ClassBar->Buttons(0)));
+    ASSERT_NE(ClassButton, nullptr);
+    EXPECT_EQ(ClassButton->text(QAccessible::Name), "File");
+    EXPECT_TRUE(ClassButton->actionInterface()
+                    ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                    .contains(QKeySequence(Qt::ALT | Qt::Key_F).toString()));
+    EXPECT_EQ(Caption(0), "&File");
+    EXPECT_FALSE(KeysOf(0).contains(QKeySequence(Qt::ALT | Qt::Key_F).toString()));
 }
 
 } // namespace

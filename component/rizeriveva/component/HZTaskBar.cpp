@@ -51,7 +51,7 @@ void RIZErivEva::AddButton(TCustomForm* AForm, const String& ACaption, std::int3
         return;
     TBitmap Regular;
     TBitmap Hot;
-    if (FButtonCount >= FirstCrowdedButton - 1) {
+    if (FCrowdedWarning && FButtonCount >= FirstCrowdedButton - 1) {
         // The box runs a message loop in which the window or the bar itself may be freed.
         TComponentWatch Self(this);
         TComponentWatch Window(AForm);

@@ -50,6 +50,12 @@ public:
     // gives those keys a meaning of its own turns them off. Never stored.
     bool ButtonKeys() const { return FButtonKeys; }
     void SetButtonKeys(bool Value);
+    // Whether adding a button from the FirstCrowdedButton-th on shows the warning box; on, as
+    // the class library's programs have it. A host that adds buttons where a modal box would
+    // surprise its program (the task bar's Qt face, from its event filters) turns it off and
+    // warns its own way. Never stored.
+    bool CrowdedWarning() const { return FCrowdedWarning; }
+    void SetCrowdedWarning(bool Value) { FCrowdedWarning = Value; }
 
     void ArrangeButtons();
     void FitButtonHeights();
@@ -109,6 +115,7 @@ private:
     TCustomForm* FLastActivated = nullptr; // the last window PressButton pressed buttons for
     bool FUseHotGlyphs = false;
     bool FButtonKeys = true;
+    bool FCrowdedWarning = true;
     std::int32_t FButtonWidth = 0;
 };
 

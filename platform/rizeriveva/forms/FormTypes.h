@@ -28,8 +28,13 @@ const TSetNames& BorderIconNames();
 // answer yet, the window became active, or the windowing system left it inactive.
 enum TActivationAnswer { aaNone, aaPending, aaGranted, aaRefused };
 
+// What changed of the looks of a window that a form stands for (detail::FormAccess::StandFor):
+// its title or modified mark, or its icon.
+enum TWindowLookChange { wlTitle, wlIcon };
+
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TActivationAnswerEvent = std::function<void(TObject* Sender, TActivationAnswer Answer)>;
+using TWindowLookEvent = std::function<void(TWindowLookChange Change)>;
 
 } // namespace rizeriveva

@@ -460,13 +460,14 @@ detail::MDIClientArea* detail::FormAccess::ClientArea(const TCustomForm* Form) {
     return Form ? Form->FWindow->ClientArea() : nullptr;
 }
 
-bool detail::FormAccess::StandFor(TCustomForm* Form, QWidget* Window) {
+bool detail::FormAccess::StandFor(TCustomForm* Form, QWidget* Window,
+                                  TWindowLookEvent LooksChanged) {
     if (!Form || !Window || !ForeignWindow::CanStandFor(*Window) || Form->FWindow->InUse())
         return false;
     // The old role lets go of the surface before the new one takes it.
     Form->FWindow.reset();
-    Form->FWindow =
-        std::make_unique<ForeignWindow>(*Form, Form->Widget(), *Form->FWindowClient, *Window);
+    Form->FWindow = std::make_unique<ForeignWindow>(*Form, Form->Widget(), *Form->FWindowClient,
+                                                    *Window, std::move(LooksChanged));
     // The window's owner has shown it, or will: the form's state is the window's from now on.
     Form->FEverShown = true;
     Form->TControl::SetVisible(Window->isVisible());

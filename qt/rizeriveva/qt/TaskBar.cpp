@@ -1,12 +1,11 @@
 #include <rizeriveva/qt/TaskBar.h>
 
 #include <rizeriveva/component/HZTaskBar.h>
-#include <rizeriveva/controls/detail/ControlWidget.h>
-#include <rizeriveva/core/ComponentWatch.h>
-#include <rizeriveva/graphics/detail/QtGraphics.h>
-#include <rizeriveva/qt/detail/ShownTitle.h>
+#include <rizeriveva/hosting/Hosting.h>
+#include <rizeriveva/qt/detail/ButtonLooks.h>
 #include <rizeriveva/qt/detail/WindowForms.h>
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,39 +13,15 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <algorithm>
 #include <vector>
 
 namespace rizeriveva::qt {
 
+static_assert(std::int64_t{RIZErivEva::MaxButtons} * TaskBar::MaximumButtonWidth <= QWIDGETSIZE_MAX,
+              "the widths of all buttons add up to a widget's width");
+
 namespace {
-
-// The side of a button's picture, as the class library's image lists give it.
-constexpr int GlyphSide = 16;
-
-// A button's pictures from Icon: its Normal pixmap is the regular one, its Active pixmap (Qt's
-// picture under the mouse) the hot one; empty where the icon has none.
-struct TGlyphs {
-    explicit TGlyphs(const QIcon& Icon) {
-        Take(Regular, Icon, QIcon::Normal);
-        Take(Hot, Icon, QIcon::Active);
-    }
-    TBitmap Regular;
-    TBitmap Hot;
-
-private:
-    static void Take(TBitmap& Bitmap, const QIcon& Icon, QIcon::Mode Mode) {
-        const QPixmap Pixmap = Icon.pixmap(QSize(GlyphSide, GlyphSide), 1.0, Mode);
-        if (Pixmap.isNull())
-            return;
-        rizeriveva::detail::SetImage(Bitmap, Pixmap.toImage());
-        // A Qt picture carries its own transparency: no colour of it is keyed out.
-        Bitmap.SetTransparentColor(clNone);
-    }
-};
-
-String CaptionOf(const QWidget& Window) {
-    return detail::ShownTitle(Window.windowTitle(), Window.isWindowModified()).toStdString();
-}
 
 bool IsActive(const QWidget& Window) {
     if (const auto* Sub = qobject_cast<const QMdiSubWindow*>(&Window))
@@ -54,21 +29,45 @@ bool IsActive(const QWidget& Window) {
     return Window.isActiveWindow();
 }
 
+// Closed without being destroyed: the owner may show it again.
+bool IsClosed(const QWidget& Window) {
+    return Window.isHidden() && Window.testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+// The area's subwindows in the order they were added, watched: a slot of the program's that
+// hears of one may destroy others.
+std::vector<QPointer<QMdiSubWindow>> SubWindowsOf(const QMdiArea& Area) {
+    const QList<QMdiSubWindow*> Listed = Area.subWindowList(QMdiArea::CreationOrder);
+    return {Listed.begin(), Listed.end()};
+}
+
+bool Holds(const std::vector<QPointer<QWidget>>& Windows, const QWidget* Window) {
+    return std::find(Windows.begin(), Windows.end(), Window) != Windows.end();
+}
+
 } // namespace
 
 // The bar's state: the component, the forms that stand for the registered windows, and what
-// the bar follows of the windows and the areas it serves.
+// the bar follows of the areas it serves. The windows themselves are watched by their forms;
+// this object watches the areas' viewports, and a closed subwindow of an area until it shows.
 class TaskBar::Private final : public QObject {
 public:
     explicit Private(TaskBar& Face);
     ~Private() override;
 
     void AttachArea(QMdiArea* Area);
-    void Add(QWidget* Window, const QIcon& Icon, const QString& Caption);
+    void DetachArea(QMdiArea* Area);
+    // Registers Window; false when a slot of the program's destroyed the bar meanwhile.
+    bool Add(QWidget* Window, const QIcon& Icon, const QString& Caption);
     void Remove(QWidget* Window);
     QWidget* WindowAt(int Index) const;
+    int IndexOf(const QWidget* Window) const;
+    QWidget* ActiveWindow() const { return FActive; }
     int Count() const { return FBar->ButtonCount(); }
     RIZErivEva& Bar() const { return *FBar; }
+    // Gives the subwindows added to an attached area since its last look their buttons now,
+    // rather than once the events now queued are handled.
+    void CatchUp();
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -78,28 +77,59 @@ private:
 
     TCustomForm* FormOf(const QWidget* Window) const { return FForms->FormOf(Window); }
     THZTaskButton* ButtonOf(const TCustomForm* Form) const;
+    bool IsAttached(const QMdiArea* Area) const;
+    // Emits through Emit; false when a slot destroyed the bar meanwhile.
+    template <class Call> bool Announce(Call&& Emit);
+    bool Refuse(QWidget* Window);
+    void Activated(TCustomForm* Form);
+    bool NoteActive(QWidget* Window);
     void FormEnded(const WindowForms::Registered& Gone);
-    void ScanArea(QMdiArea* Area);
-    void FollowTitle(const QWidget& Window, TCustomForm* Form);
-    void FollowIcon(const QWidget& Window, TCustomForm* Form);
+    // Gives every subwindow of Area that the area lists its button, where it is not closed
+    // (then it waits to be shown), refused, or taken away by the program.
+    bool Reconcile(QMdiArea* Area);
+    void ScanSoon();
+    void SubWindowLeft(QObject* Child);
+    void SubWindowShown(QMdiSubWindow* Sub);
+    void FollowLooks(QWidget* Window, TWindowLookChange Change);
+    void HandleEvent(QObject* Watched, QEvent* Event);
 
     TaskBar& FFace;
     // Declared in this order so that the buttons go before the forms they stand for.
     std::unique_ptr<WindowForms> FForms;
     std::unique_ptr<RIZErivEva> FBar;
     std::vector<QPointer<QMdiArea>> FAreas;
+    // Subwindows of the areas that get a button only from addWindow: refused for want of room,
+    // or taken away by removeWindow.
+    std::vector<QPointer<QWidget>> FLeftOut;
+    // The registered window that became active last; its form's end clears it, so that it
+    // never outlives the window.
+    QWidget* FActive = nullptr;
+    bool FScanPending = false;
+    bool FScanQueued = false;
+    bool FEnding = false;
 };
 
 TaskBar::Private::Private(TaskBar& Face)
     : FFace(Face), FForms(std::make_unique<WindowForms>(
                        [this](const WindowForms::Registered& Gone) { FormEnded(Gone); })),
       FBar(std::make_unique<RIZErivEva>(nullptr)) {
-    rizeriveva::detail::ControlAccess::PlaceInWidget(FBar.get(), &Face);
+    // From the 255th window on the bar warns on Qt's message handler: a modal box from the
+    // bar's watch of an area would open in the middle of the program's own work.
+    FBar->SetCrowdedWarning(false);
+    PlaceControlInWidget(FBar.get(), &Face);
 }
 
 TaskBar::Private::~Private() {
+    // The bar is going: nobody hears of the windows it lets go.
+    FEnding = true;
     FBar.reset();
     FForms.reset();
+}
+
+template <class Call> bool TaskBar::Private::Announce(Call&& Emit) {
+    const QPointer<TaskBar> Face(&FFace);
+    Emit();
+    return !Face.isNull();
 }
 
 THZTaskButton* TaskBar::Private::ButtonOf(const TCustomForm* Form) const {
@@ -116,118 +146,254 @@ QWidget* TaskBar::Private::WindowAt(int Index) const {
     return Found ? Found->Window : nullptr;
 }
 
-void TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Caption) {
+int TaskBar::Private::IndexOf(const QWidget* Window) const {
+    const TCustomForm* Form = Window ? FormOf(Window) : nullptr;
+    for (int K = 0; Form && K < FBar->ButtonCount(); ++K)
+        if (FBar->Buttons(K)->Form() == Form)
+            return K;
+    return -1;
+}
+
+bool TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Caption) {
     if (!Window) {
         qWarning("rizeriveva::qt::TaskBar::addWindow: no window given");
-        return;
+        return true;
     }
     if (FormOf(Window))
-        return;
-    TCustomForm* Form = FForms->StandIn(Window, Caption.isEmpty(), Icon.isNull());
+        return true;
+    TCustomForm* Form =
+        FForms->StandIn(Window, Caption.isEmpty(), Icon.isNull(),
+                        [this, Window](TWindowLookChange Change) { FollowLooks(Window, Change); });
     if (!Form) {
         qWarning() << "rizeriveva::qt::TaskBar::addWindow: not a window nor an MDI subwindow:"
                    << Window;
-        return;
+        return true;
     }
+    if (Count() >= RIZErivEva::MaxButtons) {
+        FForms->Withdraw(Form);
+        return Refuse(Window);
+    }
+    std::erase(FLeftOut, Window);
+    if (Count() >= RIZErivEva::FirstCrowdedButton - 1)
+        qWarning("rizeriveva::qt::TaskBar: too many windows to display taskbar button (%d of %d)",
+                 Count() + 1, RIZErivEva::MaxButtons);
     Form->OnActivate = [this, Form](TObject*) {
-        FBar->PressButton(Form);
+        RunAtQtEntry([&] { Activated(Form); });
     };
-
-    // From the 255th window on, adding shows a warning, whose message loop may end the window.
-    const TComponentWatch Watch(Form);
-    FBar->AddButton(Form, Caption.isEmpty() ? CaptionOf(*Window) : Caption.toStdString(), -1);
-    if (Watch.Gone())
-        return;
+    FBar->AddButton(
+        Form, Caption.isEmpty() ? detail::CaptionOf(*Window) : detail::LiteralCaption(Caption), -1);
     THZTaskButton* Button = ButtonOf(Form);
     if (!Button) {
-        // No room for it: the window was never the bar's.
         FForms->Withdraw(Form);
-        return;
+        return true;
     }
-    const TGlyphs Glyphs(Icon.isNull() ? Window->windowIcon() : Icon);
+    const detail::ButtonGlyphs Glyphs(Icon.isNull() ? detail::IconOf(*Window) : Icon);
     Button->SetGlyphs(&Glyphs.Regular, &Glyphs.Hot);
     Button->OnClick = [this, Window = QPointer<QWidget>(Window)](TObject*) {
-        if (Window)
-            emit FFace.windowRestored(Window);
+        RunAtQtEntry([&] {
+            if (Window)
+                Q_EMIT FFace.windowRestored(Window);
+        });
     };
-    Window->installEventFilter(this);
-    if (IsActive(*Window))
+    // A closed subwindow waiting to be shown was watched here until now.
+    Window->removeEventFilter(this);
+    const bool Active = IsActive(*Window);
+    if (Active)
         FBar->PressButton(Form);
-    emit FFace.windowAdded(Window);
+    if (!Announce([&] { Q_EMIT FFace.windowAdded(Window); }))
+        return false;
+    if (!Announce([&] { Q_EMIT FFace.countChanged(Count()); }))
+        return false;
+    // A slot may have taken the button away again.
+    if (Active && FormOf(Window))
+        return NoteActive(Window);
+    return true;
+}
+
+bool TaskBar::Private::Refuse(QWidget* Window) {
+    if (!Holds(FLeftOut, Window))
+        FLeftOut.emplace_back(Window);
+    qWarning() << "rizeriveva::qt::TaskBar: too many windows to display taskbar button; no button"
+                  " for"
+               << Window;
+    return Announce([&] { Q_EMIT FFace.windowRefused(Window); });
 }
 
 void TaskBar::Private::Remove(QWidget* Window) {
+    if (!FormOf(Window))
+        return;
+    // A subwindow of an area stays without a button until the program gives it one again.
+    if (qobject_cast<QMdiSubWindow*>(Window) && !Holds(FLeftOut, Window))
+        FLeftOut.emplace_back(Window);
     // The form's end takes the button with it and tells who listens.
     delete FormOf(Window);
 }
 
+void TaskBar::Private::Activated(TCustomForm* Form) {
+    FBar->PressButton(Form);
+    if (const WindowForms::Registered* Found = FForms->Find(Form))
+        NoteActive(Found->Window);
+}
+
+bool TaskBar::Private::NoteActive(QWidget* Window) {
+    if (FActive == Window)
+        return true;
+    FActive = Window;
+    return Announce([&] { Q_EMIT FFace.activeWindowChanged(Window); });
+}
+
 void TaskBar::Private::FormEnded(const WindowForms::Registered& Gone) {
+    if (FEnding)
+        return;
     // The window may be going as well: only its address is used then.
-    if (Gone.Live)
-        Gone.Window->removeEventFilter(this);
-    emit FFace.windowRemoved(Gone.Window);
+    auto* Sub = Gone.Live ? qobject_cast<QMdiSubWindow*>(Gone.Live.data()) : nullptr;
+    if (Sub && IsAttached(Sub->mdiArea()) && IsClosed(*Sub))
+        Sub->installEventFilter(this);
+    const bool WasActive = FActive == Gone.Window;
+    if (WasActive)
+        FActive = nullptr;
+    // The form ends inside its destructor, which nothing may leave.
+    RunAtQtEntry([&] {
+        if (!Announce([&] { Q_EMIT FFace.windowRemoved(Gone.Window); }))
+            return;
+        if (!Announce([&] { Q_EMIT FFace.countChanged(Count()); }))
+            return;
+        if (WasActive && !FActive)
+            Announce([&] { Q_EMIT FFace.activeWindowChanged(nullptr); });
+    });
+}
+
+bool TaskBar::Private::IsAttached(const QMdiArea* Area) const {
+    return Area && std::find(FAreas.begin(), FAreas.end(), Area) != FAreas.end();
 }
 
 void TaskBar::Private::AttachArea(QMdiArea* Area) {
     if (!Area)
         return;
     std::erase_if(FAreas, [](const QPointer<QMdiArea>& Known) { return Known.isNull(); });
-    for (const QPointer<QMdiArea>& Known : FAreas)
-        if (Known == Area)
-            return;
+    if (IsAttached(Area))
+        return;
     FAreas.emplace_back(Area);
     // The area tells nobody of a new subwindow; it turns up as a child of the area's viewport.
     Area->viewport()->installEventFilter(this);
-    ScanArea(Area);
+    Reconcile(Area);
 }
 
-void TaskBar::Private::ScanArea(QMdiArea* Area) {
-    for (QMdiSubWindow* Sub : Area->subWindowList(QMdiArea::CreationOrder))
-        if (!FormOf(Sub))
-            Add(Sub, {}, {});
-}
-
-void TaskBar::Private::FollowTitle(const QWidget& Window, TCustomForm* Form) {
-    const WindowForms::Registered* Found = FForms->Find(Form);
-    if (Found && Found->FollowsTitle)
-        FBar->SetButtonCaption(Form, CaptionOf(Window));
-}
-
-void TaskBar::Private::FollowIcon(const QWidget& Window, TCustomForm* Form) {
-    const WindowForms::Registered* Found = FForms->Find(Form);
-    if (!Found || !Found->FollowsIcon)
+void TaskBar::Private::DetachArea(QMdiArea* Area) {
+    if (!IsAttached(Area))
         return;
-    const TGlyphs Glyphs(Window.windowIcon());
-    FBar->SetButtonGlyphs(Form, &Glyphs.Regular, &Glyphs.Hot);
+    std::erase(FAreas, Area);
+    Area->viewport()->removeEventFilter(this);
+    const QPointer<TaskBar> Face(&FFace);
+    for (const QPointer<QMdiSubWindow>& Sub : SubWindowsOf(*Area)) {
+        if (!Sub)
+            continue;
+        Sub->removeEventFilter(this);
+        std::erase(FLeftOut, Sub.data());
+        delete FormOf(Sub);
+        if (!Face)
+            return;
+    }
+}
+
+bool TaskBar::Private::Reconcile(QMdiArea* Area) {
+    for (const QPointer<QMdiSubWindow>& Sub : SubWindowsOf(*Area)) {
+        if (!Sub || FormOf(Sub) || Holds(FLeftOut, Sub))
+            continue;
+        if (IsClosed(*Sub)) {
+            Sub->installEventFilter(this);
+            continue;
+        }
+        if (!Add(Sub, {}, {}))
+            return false;
+    }
+    return true;
+}
+
+void TaskBar::Private::CatchUp() {
+    if (!FScanPending)
+        return;
+    FScanPending = false;
+    std::erase_if(FAreas, [](const QPointer<QMdiArea>& Known) { return Known.isNull(); });
+    std::erase_if(FLeftOut, [](const QPointer<QWidget>& Known) { return Known.isNull(); });
+    const std::vector<QPointer<QMdiArea>> Areas = FAreas;
+    for (const QPointer<QMdiArea>& Area : Areas)
+        if (Area && !Reconcile(Area))
+            return;
+}
+
+void TaskBar::Private::ScanSoon() {
+    FScanPending = true;
+    if (FScanQueued)
+        return;
+    FScanQueued = true;
+    // The child is only being made now: the area lists it as its subwindow once addSubWindow
+    // returns, which the events now queued follow. A question to the bar before then looks at
+    // once (CatchUp).
+    QTimer::singleShot(0, this, [this] {
+        FScanQueued = false;
+        RunAtQtEntry([this] { CatchUp(); });
+    });
+}
+
+void TaskBar::Private::SubWindowLeft(QObject* Child) {
+    // A child that is being destroyed is no widget any more; its form hears of its end itself.
+    if (!Child->isWidgetType())
+        return;
+    auto* Window = static_cast<QWidget*>(Child);
+    Window->removeEventFilter(this);
+    std::erase(FLeftOut, Window);
+    // Taken out of the area (QMdiArea::removeSubWindow): no subwindow of it any more.
+    delete FormOf(Window);
+}
+
+void TaskBar::Private::SubWindowShown(QMdiSubWindow* Sub) {
+    Sub->removeEventFilter(this);
+    if (!FormOf(Sub) && !Holds(FLeftOut, Sub) && IsAttached(Sub->mdiArea()))
+        Add(Sub, {}, {});
+}
+
+void TaskBar::Private::FollowLooks(QWidget* Window, TWindowLookChange Change) {
+    TCustomForm* Form = FormOf(Window);
+    const WindowForms::Registered* Found = FForms->Find(Form);
+    if (!Found)
+        return;
+    if (Change == wlTitle && Found->FollowsTitle)
+        FBar->SetButtonCaption(Form, detail::CaptionOf(*Window));
+    if (Change == wlIcon && Found->FollowsIcon) {
+        const detail::ButtonGlyphs Glyphs(detail::IconOf(*Window));
+        FBar->SetButtonGlyphs(Form, &Glyphs.Regular, &Glyphs.Hot);
+    }
 }
 
 bool TaskBar::Private::eventFilter(QObject* Watched, QEvent* Event) {
+    // A viewport hears every paint and move of the mouse: those leave at once.
     switch (Event->type()) {
     case QEvent::ChildAdded:
-        // The child is only being made now: the area knows it as its subwindow once the
-        // events now queued have been handled.
-        if (auto* Area = qobject_cast<QMdiArea*>(Watched->parent()))
-            QTimer::singleShot(0, this, [this, Area = QPointer<QMdiArea>(Area)] {
-                if (Area)
-                    ScanArea(Area);
-            });
-        break;
-    case QEvent::WindowTitleChange:
-    case QEvent::ModifiedChange:
-    case QEvent::WindowIconChange:
-        // Only the registered windows are watched.
-        if (TCustomForm* Form = FormOf(static_cast<QWidget*>(Watched))) {
-            const QWidget& Window = *static_cast<QWidget*>(Watched);
-            if (Event->type() == QEvent::WindowIconChange)
-                FollowIcon(Window, Form);
-            else
-                FollowTitle(Window, Form);
-        }
+    case QEvent::ChildRemoved:
+    case QEvent::Show:
+        RunAtQtEntry([&] { HandleEvent(Watched, Event); });
         break;
     default:
         break;
     }
+    // The program's widgets get every event as before.
     return false;
+}
+
+void TaskBar::Private::HandleEvent(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Show) {
+        // Only closed subwindows are watched for this.
+        if (auto* Sub = qobject_cast<QMdiSubWindow*>(Watched))
+            SubWindowShown(Sub);
+        return;
+    }
+    if (!qobject_cast<QMdiArea*>(Watched->parent()))
+        return;
+    if (Event->type() == QEvent::ChildAdded)
+        ScanSoon();
+    else
+        SubWindowLeft(static_cast<QChildEvent*>(Event)->child());
 }
 
 TaskBar::TaskBar(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(*this)) {
@@ -241,6 +407,10 @@ void TaskBar::attachMdiArea(QMdiArea* area) {
     d->AttachArea(area);
 }
 
+void TaskBar::detachMdiArea(QMdiArea* area) {
+    d->DetachArea(area);
+}
+
 void TaskBar::addWindow(QWidget* window, const QIcon& icon, const QString& caption) {
     d->Add(window, icon, caption);
 }
@@ -250,11 +420,22 @@ void TaskBar::removeWindow(QWidget* window) {
 }
 
 int TaskBar::count() const {
+    d->CatchUp();
     return d->Count();
 }
 
 QWidget* TaskBar::windowAt(int index) const {
+    d->CatchUp();
     return d->WindowAt(index);
+}
+
+int TaskBar::indexOf(QWidget* window) const {
+    d->CatchUp();
+    return d->IndexOf(window);
+}
+
+QWidget* TaskBar::activeWindow() const {
+    return d->ActiveWindow();
 }
 
 int TaskBar::buttonWidth() const {
@@ -262,8 +443,12 @@ int TaskBar::buttonWidth() const {
 }
 
 void TaskBar::setButtonWidth(int width) {
-    d->Bar().SetButtonWidth(width);
+    const int Width = std::clamp(width, MinimumButtonWidth, MaximumButtonWidth);
+    if (Width == buttonWidth())
+        return;
+    d->Bar().SetButtonWidth(Width);
     updateGeometry();
+    Q_EMIT buttonWidthChanged(Width);
 }
 
 bool TaskBar::flatButtons() const {
@@ -271,7 +456,10 @@ bool TaskBar::flatButtons() const {
 }
 
 void TaskBar::setFlatButtons(bool flat) {
+    if (flat == flatButtons())
+        return;
     d->Bar().SetFlatButtons(flat);
+    Q_EMIT flatButtonsChanged(flat);
 }
 
 bool TaskBar::hotGlyphs() const {
@@ -279,7 +467,10 @@ bool TaskBar::hotGlyphs() const {
 }
 
 void TaskBar::setHotGlyphs(bool hot) {
+    if (hot == hotGlyphs())
+        return;
     d->Bar().SetUseHotGlyphs(hot);
+    Q_EMIT hotGlyphsChanged(hot);
 }
 
 bool TaskBar::shortcutsEnabled() const {
@@ -287,7 +478,10 @@ bool TaskBar::shortcutsEnabled() const {
 }
 
 void TaskBar::setShortcutsEnabled(bool enabled) {
+    if (enabled == shortcutsEnabled())
+        return;
     d->Bar().SetButtonKeys(enabled);
+    Q_EMIT shortcutsEnabledChanged(enabled);
 }
 
 QSize TaskBar::sizeHint() const {
@@ -300,7 +494,7 @@ QSize TaskBar::minimumSizeHint() const {
 
 void TaskBar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    d->Bar().SetBounds(0, 0, width(), height());
+    RunAtQtEntry([this] { d->Bar().SetBounds(0, 0, width(), height()); });
 }
 
 } // namespace rizeriveva::qt

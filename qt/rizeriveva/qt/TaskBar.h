@@ -21,21 +21,30 @@ namespace rizeriveva::qt {
  * buttons stand in one row from the bar's left edge, in the order their windows were
  * registered, all equally wide; they shrink together when the bar is too narrow for them. The
  * active window's button is pressed, a click on a button brings its window back (shown, neither
- * minimized nor maximized, in front and active), and a window that is closed or destroyed loses its
- * button.
+ * minimized nor maximized, in front and active), and a window that is closed or destroyed loses
+ * its button. A subwindow of an MDI area whose active subwindow is maximized comes back
+ * maximized instead, as the area's own switching brings it.
  *
- * A button shows its window's title as the window shows it, with Qt's `[*]` placeholder
- * resolved by QWidget::isWindowModified(), and the window's icon; both follow the window's
- * later changes. A caption or an icon given to addWindow() stays instead.
+ * A button shows its window's title as the window shows it, letter for letter (an `&` is an
+ * `&`, never the mark of a key), with Qt's `[*]` placeholder resolved by
+ * QWidget::isWindowModified(), and the window's icon; both follow the window's later changes.
+ * A window without an icon shows the picture that the style puts in its place on a title bar,
+ * as a QMdiSubWindow's frame does. A caption or an icon given to addWindow() stays instead.
  *
  * The bar asks nothing of the program before use and changes nothing of it: not
  * QGuiApplication::quitOnLastWindowClosed(), nor its palette, font or keys. The buttons never
  * take the keyboard focus; the first nine have the keys Alt+1 to Alt+9, in their order on the
- * bar, which assistive tools announce as the buttons' key bindings (see #shortcutsEnabled).
+ * bar, which assistive tools announce as the buttons' key bindings (see #shortcutsEnabled). A
+ * title takes no key: Alt with a letter stays the program's.
  *
- * The bar holds at most 256 buttons. From the 255th window on, each new one first shows a
- * warning, captioned with QGuiApplication::applicationDisplayName(); a window beyond the
- * 256th gets no button.
+ * The bar holds at most 256 buttons. From the 255th window on, each new one is told of with a
+ * warning on Qt's message handler (qWarning()), once; a window beyond the 256th gets no button
+ * and is told of by windowRefused() as well. The bar never opens a message box. A button freed
+ * later goes to the next window registered, never to one refused before.
+ *
+ * No error of the bar's, nor one that a slot of the program's connected to its signals lets
+ * escape where Qt calls the bar (its watch of the windows and areas, its click, its resizing),
+ * unwinds Qt's frames: it goes to Qt's warnings.
  *
  * @code
  * auto* area = new QMdiArea;
@@ -46,13 +55,14 @@ namespace rizeriveva::qt {
 class TaskBar : public QWidget {
     Q_OBJECT
     /// @brief The width of every button, in pixels, while the bar is wide enough for all of
-    /// them at that width (default 200).
-    Q_PROPERTY(int buttonWidth READ buttonWidth WRITE setButtonWidth)
+    /// them at that width (default 200), from #MinimumButtonWidth to #MaximumButtonWidth: a
+    /// value outside that range is taken as the nearest end of it.
+    Q_PROPERTY(int buttonWidth READ buttonWidth WRITE setButtonWidth NOTIFY buttonWidthChanged)
     /// @brief Whether the buttons show their frame only while the mouse is over them (default
     /// true).
-    Q_PROPERTY(bool flatButtons READ flatButtons WRITE setFlatButtons)
+    Q_PROPERTY(bool flatButtons READ flatButtons WRITE setFlatButtons NOTIFY flatButtonsChanged)
     /// @brief Whether a button shows its hot picture while the mouse is over it (default true).
-    Q_PROPERTY(bool hotGlyphs READ hotGlyphs WRITE setHotGlyphs)
+    Q_PROPERTY(bool hotGlyphs READ hotGlyphs WRITE setHotGlyphs NOTIFY hotGlyphsChanged)
     /**
      * @brief Whether the first nine buttons have the keys Alt+1 to Alt+9 (default true).
      *
@@ -60,24 +70,41 @@ class TaskBar : public QWidget {
      * the keyboard alone cannot reach them. A program that gives Alt+1 to Alt+9 a meaning of
      * its own turns them off; two shortcuts on one key would make Qt run neither.
      */
-    Q_PROPERTY(bool shortcutsEnabled READ shortcutsEnabled WRITE setShortcutsEnabled)
+    Q_PROPERTY(bool shortcutsEnabled READ shortcutsEnabled WRITE setShortcutsEnabled NOTIFY
+                   shortcutsEnabledChanged)
+    /// @brief The number of buttons (see count()).
+    Q_PROPERTY(int count READ count NOTIFY countChanged DESIGNABLE false)
+    /// @brief The registered window that was active last (see activeWindow()).
+    Q_PROPERTY(QWidget* activeWindow READ activeWindow NOTIFY activeWindowChanged DESIGNABLE false)
 
 public:
+    /// @brief The narrowest #buttonWidth: a narrower value is taken as this one.
+    static constexpr int MinimumButtonWidth = 1;
+    /// @brief The widest #buttonWidth: a wider value is taken as this one. Wide enough for any
+    /// screen, and narrow enough that the widths of all 256 buttons add up without overflow.
+    static constexpr int MaximumButtonWidth = 10000;
+
     /// @brief Creates an empty bar.
     explicit TaskBar(QWidget* parent = nullptr);
-    /// @brief Removes every button; the windows stay as they are.
+    /// @brief Removes every button, telling no one; the windows stay as they are.
     ~TaskBar() override;
 
     /**
      * @brief Gives every subwindow of @p area a button, those there now and those added later.
      *
-     * The buttons come in the order the subwindows were added. The area's active subwindow is
-     * the pressed one; when the area loses the focus with the rest of its window, the pressed
-     * button stays. A subwindow that is closed or destroyed loses its button, and so does
-     * every subwindow of an area that is destroyed. The bar serves several areas at once. A
-     * null area is ignored, and so is an area attached before.
+     * The buttons follow QMdiArea::subWindowList(), in the order the subwindows were added: a
+     * subwindow has its button as soon as QMdiArea::addSubWindow() returns, as count() tells
+     * at once. A subwindow that is closed or destroyed loses its button, and so does one taken
+     * out with QMdiArea::removeSubWindow() and every subwindow of an area that is destroyed; a
+     * subwindow closed without being destroyed gets a button again, the last one, when it is
+     * shown again. The area's active subwindow is the pressed one; when the area loses the
+     * focus with the rest of its window, the pressed button stays. The bar serves several areas
+     * at once. A null area is ignored, and so is an area attached before.
      */
     void attachMdiArea(QMdiArea* area);
+    /// @brief Stops serving @p area: every subwindow of it that has a button loses it, and
+    /// subwindows added later get none. An area not attached is ignored.
+    void detachMdiArea(QMdiArea* area);
 
     /**
      * @brief Gives @p window a button.
@@ -86,19 +113,21 @@ public:
      * that already has a button keeps that one: unlike the bar of the class library, which
      * gives a window one more button on every call, this bar gives a window one button. A
      * null pointer, or a widget that is neither a window nor a subwindow, is ignored with a
-     * warning.
+     * warning. A subwindow of an attached area that was refused, or whose button was removed
+     * with removeWindow(), gets a button by this call only.
      *
      * @param window The window.
      * @param icon The button's picture: its QIcon::Normal pixmap is the regular one and its
      *        QIcon::Active pixmap the one shown under the mouse. An empty icon means the
      *        window's own QWidget::windowIcon(), followed as it changes.
-     * @param caption The button's caption. An empty one means the window's title, followed as
-     *        it changes.
+     * @param caption The button's caption, shown letter for letter. An empty one means the
+     *        window's title, followed as it changes.
      */
     void addWindow(QWidget* window, const QIcon& icon = {}, const QString& caption = {});
 
     /// @brief Takes away the button of @p window; the other buttons keep their places until
-    /// the bar arranges them again. A window without a button is ignored.
+    /// the bar arranges them again. A subwindow of an attached area stays without a button
+    /// until addWindow() gives it one. A window without a button is ignored.
     void removeWindow(QWidget* window);
 
     /// @brief The number of buttons.
@@ -106,19 +135,22 @@ public:
     /// @brief The window of the button at @p index, counted from 0 at the left; nullptr
     /// outside the range.
     QWidget* windowAt(int index) const;
+    /// @brief The index of @p window's button, counted from 0 at the left; -1 for a window
+    /// without one.
+    int indexOf(QWidget* window) const;
+    /// @brief The registered window that became active last, whose button is pressed unless a
+    /// click is waiting for its window's activation; nullptr before any did and once it has
+    /// lost its button.
+    QWidget* activeWindow() const;
 
     /// @name Properties
     /// @{
 
     /// @brief The properties' accessors: each reads or writes the property of its name.
     int buttonWidth() const;
-    void setButtonWidth(int width);
     bool flatButtons() const;
-    void setFlatButtons(bool flat);
     bool hotGlyphs() const;
-    void setHotGlyphs(bool hot);
     bool shortcutsEnabled() const;
-    void setShortcutsEnabled(bool enabled);
     /// @}
 
     /// @brief The bar's height, as wide as its buttons at #buttonWidth; the bar expands
@@ -127,14 +159,42 @@ public:
     /// @brief The bar's height, and no width.
     QSize minimumSizeHint() const override;
 
-signals:
+public Q_SLOTS:
+    // Each setter is a slot, so that a signal (a check box's, a spin box's) drives it, and tells
+    // of a change by its property's signal.
+
+    /// @brief Sets #buttonWidth, taken within its range.
+    void setButtonWidth(int width);
+    /// @brief Sets #flatButtons.
+    void setFlatButtons(bool flat);
+    /// @brief Sets #hotGlyphs.
+    void setHotGlyphs(bool hot);
+    /// @brief Sets #shortcutsEnabled.
+    void setShortcutsEnabled(bool enabled);
+
+Q_SIGNALS:
     /// @brief @p window got a button.
     void windowAdded(QWidget* window);
     /// @brief @p window lost its button. When the window was destroyed, the pointer only
     /// tells which window it was.
     void windowRemoved(QWidget* window);
+    /// @brief @p window got no button: the bar holds 256 already.
+    void windowRefused(QWidget* window);
     /// @brief A click on its button brought @p window back.
     void windowRestored(QWidget* window);
+    /// @brief A registered window became active, or the active one lost its button (@p window
+    /// is then nullptr).
+    void activeWindowChanged(QWidget* window);
+    /// @brief The number of buttons changed.
+    void countChanged(int count);
+    /// @brief #buttonWidth changed to @p width.
+    void buttonWidthChanged(int width);
+    /// @brief #flatButtons changed to @p flat.
+    void flatButtonsChanged(bool flat);
+    /// @brief #hotGlyphs changed to @p hot.
+    void hotGlyphsChanged(bool hot);
+    /// @brief #shortcutsEnabled changed to @p enabled.
+    void shortcutsEnabledChanged(bool enabled);
 
 protected:
     /// @brief Arranges the buttons for the new width.

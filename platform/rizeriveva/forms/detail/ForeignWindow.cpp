@@ -31,6 +31,9 @@ protected:
         case QEvent::WindowStateChange:
         case QEvent::WindowActivate:
         case QEvent::Close:
+        case QEvent::WindowTitleChange:
+        case QEvent::ModifiedChange:
+        case QEvent::WindowIconChange:
             Guarded([&] { FHeard(Event->type()); });
             break;
         default:
@@ -51,8 +54,8 @@ bool ForeignWindow::CanStandFor(const QWidget& Window) {
 }
 
 ForeignWindow::ForeignWindow(TControl& Form, QWidget* Surface, FormWindowClient& Client,
-                             QWidget& Window)
-    : FForm(Form), FClient(Client), FWindow(&Window) {
+                             QWidget& Window, TWindowLookEvent LooksChanged)
+    : FForm(Form), FClient(Client), FLooksChanged(std::move(LooksChanged)), FWindow(&Window) {
     // The form's own widget never shows: the window stands in its place.
     Surface->hide();
     FEndNotice = QObject::connect(&Window, &QObject::destroyed, Surface,
@@ -78,6 +81,15 @@ ForeignWindow::ForeignWindow(TControl& Form, QWidget* Surface, FormWindowClient&
                         Guarded([this] { Ended(); });
                 },
                 Qt::QueuedConnection);
+            break;
+        case QEvent::WindowTitleChange:
+        case QEvent::ModifiedChange:
+            if (FLooksChanged)
+                FLooksChanged(wlTitle);
+            break;
+        case QEvent::WindowIconChange:
+            if (FLooksChanged)
+                FLooksChanged(wlIcon);
             break;
         default:
             break;
@@ -134,6 +146,19 @@ void ForeignWindow::BringToFront() {
     }
     FActivation = std::make_unique<ActivationRequest>(
         *FWindow, [this](bool Granted) { FClient.ActivationAnswered(Granted); });
+}
+
+void ForeignWindow::ApplyState(TWindowState State) {
+    if (State == wsNormal) {
+        const QMdiSubWindow* Sub = SubWindow();
+        const QMdiArea* Area = Sub ? Sub->mdiArea() : nullptr;
+        if (Area && Area->activeSubWindow() == Sub && Sub->isMaximized()) {
+            // The form records the state the window keeps.
+            FClient.StateChanged();
+            return;
+        }
+    }
+    FormWindow::ApplyState(State);
 }
 
 void ForeignWindow::Withdraw() {

@@ -4,7 +4,8 @@
 // program's, or a subwindow of one of its MDI areas. The form shows it, restores it and brings
 // it forward, and hears of its state and its activation; its title, icon, place and closing
 // stay its owner's. When the window goes, or its owner closes it for good, the form hears that
-// its window ended. Layer-internal.
+// its window ended. One filter on the window hears all of it, and what the form's owner wants to
+// follow of the window's looks too. Layer-internal.
 
 #include <rizeriveva/forms/detail/FormWindow.h>
 
@@ -26,7 +27,9 @@ class ActivationRequest;
 class ForeignWindow final : public FormWindow {
 public:
     // Form is the form, Surface its own widget, which stays hidden: Window shows the form.
-    ForeignWindow(TControl& Form, QWidget* Surface, FormWindowClient& Client, QWidget& Window);
+    // LooksChanged, where given, hears of a change of Window's title, modified mark or icon.
+    ForeignWindow(TControl& Form, QWidget* Surface, FormWindowClient& Client, QWidget& Window,
+                  TWindowLookEvent LooksChanged);
     ~ForeignWindow() override;
 
     QWidget* Window() const override { return FWindow; }
@@ -43,6 +46,11 @@ public:
     // windowing system, which may refuse.
     void BringToFront() override;
     void Withdraw() override;
+    // An area whose active subwindow is maximized shows every subwindow it activates maximized,
+    // the one before going back to normal: its own switching keeps that mode. Bringing a
+    // subwindow back to normal there keeps the mode as well, where the subwindow is the active,
+    // maximized one; everywhere else it is the window's normal state.
+    void ApplyState(TWindowState State) override;
     // What the window shows as its title and icon is its owner's to say.
     void SetTitle(const QString& Title) override {}
     void SetIcon(const QIcon& Icon) override {}
@@ -54,6 +62,7 @@ private:
 
     TControl& FForm;
     FormWindowClient& FClient;
+    TWindowLookEvent FLooksChanged;
     QPointer<QWidget> FWindow;
     QPointer<QObject> FFilter; // a child of the window, so that it goes with it
     QMetaObject::Connection FEndNotice;

@@ -4,6 +4,8 @@
 // does not show: the window that the windowing system moves and the MDI client area. Nothing
 // outside the layer builds on these. Layer-internal.
 
+#include <rizeriveva/forms/FormTypes.h>
+
 class QMdiArea;
 class QWidget;
 
@@ -25,8 +27,10 @@ public:
     // Makes Form stand for Window, a window that the layer did not make (ForeignWindow.h):
     // showing, restoring and bringing the form forward does so to Window, Window's activation
     // and state are the form's, and the form ends when Window goes or its owner closes it for
-    // good. False, and nothing changes, when Window can be no form's window.
-    static bool StandFor(TCustomForm* Form, QWidget* Window);
+    // good. LooksChanged, where given, hears of Window's title, modified mark and icon as they
+    // change, from the one filter the form keeps on Window. False, and nothing changes, when
+    // Window can be no form's window.
+    static bool StandFor(TCustomForm* Form, QWidget* Window, TWindowLookEvent LooksChanged = {});
 };
 
 inline QWidget* WindowOf(const TCustomForm* Form) {

@@ -1,7 +1,7 @@
 #include <rizeriveva/qt/detail/WindowForms.h>
 
 #include <rizeriveva/forms/Forms.h>
-#include <rizeriveva/forms/detail/FormAccess.h>
+#include <rizeriveva/hosting/Hosting.h>
 
 #include <utility>
 
@@ -14,9 +14,10 @@ WindowForms::~WindowForms() {
     Destroying();
 }
 
-TCustomForm* WindowForms::StandIn(QWidget* Window, bool FollowsTitle, bool FollowsIcon) {
+TCustomForm* WindowForms::StandIn(QWidget* Window, bool FollowsTitle, bool FollowsIcon,
+                                  TWindowLookEvent LooksChanged) {
     auto* Form = new TForm(this);
-    if (!rizeriveva::detail::FormAccess::StandFor(Form, Window)) {
+    if (!StandFormForWindow(Form, Window, std::move(LooksChanged))) {
         delete Form;
         return nullptr;
     }

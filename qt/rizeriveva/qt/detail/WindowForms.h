@@ -6,6 +6,7 @@
 // goes at once, and the bar hears which window it was. Internal to the Qt face.
 
 #include <rizeriveva/core/Classes.h>
+#include <rizeriveva/forms/FormTypes.h>
 
 #include <QPointer>
 #include <QWidget>
@@ -33,9 +34,10 @@ public:
     explicit WindowForms(EndNotice Ended);
     ~WindowForms() override;
 
-    // A new form that stands for Window from now on; null, with nothing registered, when Window
-    // is neither a window nor an MDI subwindow.
-    TCustomForm* StandIn(QWidget* Window, bool FollowsTitle, bool FollowsIcon);
+    // A new form that stands for Window from now on, LooksChanged hearing of Window's title and
+    // icon; null, with nothing registered, when Window is neither a window nor an MDI subwindow.
+    TCustomForm* StandIn(QWidget* Window, bool FollowsTitle, bool FollowsIcon,
+                         TWindowLookEvent LooksChanged);
     // Ends Form unheard of: its window was never the bar's.
     void Withdraw(TCustomForm* Form);
 
