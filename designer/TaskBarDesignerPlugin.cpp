@@ -78,7 +78,9 @@ void TaskBarDesignerPlugin::initialize(QDesignerFormEditorInterface*) {
 }
 
 // A bar dropped on a form outside a layout starts as wide as two buttons at their default
-// width and as high as the bar is.
+// width and as high as the bar is. Designer's property editor offers any int for an int
+// property and has no way to be told a range; the tool tip it shows over buttonWidth gives the
+// range that the bar keeps the width in.
 QString TaskBarDesignerPlugin::domXml() const {
     return QStringLiteral(R"(<ui language="c++" displayname="Task Bar">
  <widget class="rizeriveva::qt::TaskBar" name="taskBar">
@@ -91,8 +93,18 @@ QString TaskBarDesignerPlugin::domXml() const {
    </rect>
   </property>
  </widget>
+ <customwidgets>
+  <customwidget>
+   <class>rizeriveva::qt::TaskBar</class>
+   <propertyspecifications>
+    <tooltip name="buttonWidth">The width of every button, in pixels, from %1 to %2: a value outside the range is taken as its nearest end</tooltip>
+   </propertyspecifications>
+  </customwidget>
+ </customwidgets>
 </ui>
-)");
+)")
+        .arg(TaskBar::MinimumButtonWidth)
+        .arg(TaskBar::MaximumButtonWidth);
 }
 
 } // namespace rizeriveva::qt

@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ ccache pkg-config
     qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-    # Qt Designer's plugin interfaces and QUiLoader; doxygen for the Qt face's reference
-    qt6-tools-dev doxygen
+    # Qt Designer's plugin interfaces and QUiLoader; doxygen for the Qt face's reference, and
+    # Qt's tag files, which link Qt's classes there to Qt's documentation (Debian 12 has Qt 5's
+    # alone, whose class pages Qt 6's documentation keeps)
+    qt6-tools-dev doxygen qtbase5-doc-dev
     xvfb xauth x11-utils xdotool libxcb1-dev qt6-qpa-plugins fonts-liberation fonts-dejavu-core
     # file: CPack's Debian generator reads the libraries' dependencies with it
     desktop-file-utils appstream dpkg-dev file

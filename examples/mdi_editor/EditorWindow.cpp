@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
@@ -21,7 +22,9 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     m_taskBar = new rizeriveva::qt::TaskBar;
     m_taskBar->attachMdiArea(m_area);
 
-    // The bar along the window's bottom edge, the full width, right under the area.
+    // The bar right under the area, the full width, and the status bar below it: in the
+    // status bar itself the bar would take all its room, and the program's messages and its
+    // actions' status tips would never show.
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -31,6 +34,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     createMenus();
+    statusBar()->showMessage(tr("Ready"));
     connect(m_area, &QMdiArea::subWindowActivated, this, &EditorWindow::updateActions);
     updateActions();
     resize(800, 560);
@@ -38,24 +42,37 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 
 void EditorWindow::createMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&New"), QKeySequence::New, this, &EditorWindow::newDocument);
-    file->addAction(tr("&Open..."), QKeySequence::Open, this, &EditorWindow::open);
+    file->addAction(tr("&New"), QKeySequence::New, this, &EditorWindow::newDocument)
+        ->setStatusTip(tr("Create a new document"));
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, &EditorWindow::open)
+        ->setStatusTip(tr("Open an existing file"));
     m_saveAction = file->addAction(tr("&Save"), QKeySequence::Save, this, &EditorWindow::save);
+    m_saveAction->setStatusTip(tr("Save the document to its file"));
     m_saveAsAction =
         file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &EditorWindow::saveAs);
+    m_saveAsAction->setStatusTip(tr("Save the document under a new name"));
     // No key of its own: every subwindow's own Close already answers the standard key, and
     // two actions on one key would make Qt run neither.
     m_closeAction = file->addAction(tr("&Close"), m_area, &QMdiArea::closeActiveSubWindow);
+    m_closeAction->setStatusTip(tr("Close the active document"));
+    m_closeAllAction = file->addAction(tr("Close A&ll"), m_area, &QMdiArea::closeAllSubWindows);
+    m_closeAllAction->setStatusTip(tr("Close every document"));
     file->addSeparator();
-    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close)
+        ->setStatusTip(tr("Close every document and quit"));
 
     QMenu* window = menuBar()->addMenu(tr("&Window"));
-    window->addAction(tr("&Tile"), m_area, &QMdiArea::tileSubWindows);
-    window->addAction(tr("&Cascade"), m_area, &QMdiArea::cascadeSubWindows);
-    window->addAction(tr("Ne&xt"), QKeySequence::NextChild, m_area,
-                      &QMdiArea::activateNextSubWindow);
-    window->addAction(tr("Pre&vious"), QKeySequence::PreviousChild, m_area,
-                      &QMdiArea::activatePreviousSubWindow);
+    window->addAction(tr("&Tile"), m_area, &QMdiArea::tileSubWindows)
+        ->setStatusTip(tr("Tile the documents"));
+    window->addAction(tr("&Cascade"), m_area, &QMdiArea::cascadeSubWindows)
+        ->setStatusTip(tr("Cascade the documents"));
+    window
+        ->addAction(tr("Ne&xt"), QKeySequence::NextChild, m_area, &QMdiArea::activateNextSubWindow)
+        ->setStatusTip(tr("Bring the next document in front"));
+    window
+        ->addAction(tr("Pre&vious"), QKeySequence::PreviousChild, m_area,
+                    &QMdiArea::activatePreviousSubWindow)
+        ->setStatusTip(tr("Bring the previous document in front"));
 }
 
 void EditorWindow::newDocument() {
@@ -82,17 +99,20 @@ bool EditorWindow::openFile(const QString& path) {
         return false;
     }
     addDocument(document);
+    statusBar()->showMessage(tr("File loaded"), MessageTimeout);
     return true;
 }
 
 void EditorWindow::save() {
-    if (Document* document = activeDocument())
-        document->save();
+    Document* document = activeDocument();
+    if (document && document->save())
+        statusBar()->showMessage(tr("File saved"), MessageTimeout);
 }
 
 void EditorWindow::saveAs() {
-    if (Document* document = activeDocument())
-        document->saveAs();
+    Document* document = activeDocument();
+    if (document && document->saveAs())
+        statusBar()->showMessage(tr("File saved"), MessageTimeout);
 }
 
 void EditorWindow::updateActions() {
@@ -100,6 +120,7 @@ void EditorWindow::updateActions() {
     m_saveAction->setEnabled(hasDocument);
     m_saveAsAction->setEnabled(hasDocument);
     m_closeAction->setEnabled(hasDocument);
+    m_closeAllAction->setEnabled(hasDocument);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -12,7 +12,8 @@ class TaskBar;
 }
 
 // The editor's main window: its documents in an MDI area, a button for each of them on the
-// task bar below it, and the File and Window menus.
+// task bar below it, the File and Window menus, and a status bar under the task bar for the
+// editor's messages and the status tips of its actions.
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
@@ -47,4 +48,8 @@ private:
     QAction* m_saveAction = nullptr;
     QAction* m_saveAsAction = nullptr;
     QAction* m_closeAction = nullptr;
+    QAction* m_closeAllAction = nullptr;
+
+    // How long "File saved" and "File loaded" stay in the status bar, in milliseconds.
+    static constexpr int MessageTimeout = 5000;
 };

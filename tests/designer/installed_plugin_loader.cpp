@@ -2,7 +2,8 @@
 // program that reads forms at run time with QUiLoader know it:
 //   installed_plugin_loader PLUGIN_DIR FORM.ui INCLUDE_DIR
 // loads the plugin from PLUGIN_DIR alone, creates the bar from a form that sets its
-// buttonWidth to 120, and checks what Designer reads of the plugin. It links none of our
+// buttonWidth to 120, and checks what Designer reads of the plugin, the range its property
+// editor shows for buttonWidth included. It links none of our
 // libraries: the bar it makes is the plugin's own. Prints one line, OK or what went wrong.
 
 #include <QApplication>
@@ -12,10 +13,12 @@
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QUiLoader>
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -64,6 +67,44 @@ QString firstWidgetClass(const QString& xml) {
     return {};
 }
 
+// The text of the tool tip that the XML of a form gives to a property in Designer's property
+// editor (<propertyspecifications><tooltip name="...">); empty when there is none.
+QString propertyToolTip(const QString& xml, const QString& property) {
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.name() == QLatin1String("tooltip") &&
+            reader.attributes().value(QLatin1String("name")) == property)
+            return reader.readElementText();
+    }
+    return {};
+}
+
+// Designer's property editor takes any int, so the plugin names buttonWidth's range in the
+// property's tool tip: that range must be the one a bar of the plugin keeps the width in.
+void checkButtonWidthRange(QDesignerCustomWidgetInterface& widget) {
+    const QString tip = propertyToolTip(widget.domXml(), QStringLiteral("buttonWidth"));
+    const auto range = QRegularExpression(QStringLiteral("from (\\d+) to (\\d+)")).match(tip);
+    check(range.hasMatch(),
+          "Designer's property editor shows no range for buttonWidth: \"" + text(tip) + "\"");
+    const int minimum = range.captured(1).toInt(), maximum = range.captured(2).toInt();
+    check(minimum >= 1 && maximum > minimum && maximum < INT_MAX,
+          "the range shown for buttonWidth is " + text(range.captured(0)));
+    std::unique_ptr<QWidget> bar(widget.createWidget(nullptr));
+    const struct {
+        int given;
+        int kept;
+    } cases[] = {{-50, minimum},     {0, minimum},           {minimum, minimum}, {120, 120},
+                 {maximum, maximum}, {maximum + 1, maximum}, {INT_MAX, maximum}};
+    for (const auto& width : cases) {
+        bar->setProperty("buttonWidth", width.given);
+        const int kept = bar->property("buttonWidth").toInt();
+        check(kept == width.kept, "buttonWidth " + std::to_string(width.given) + " became " +
+                                      std::to_string(kept) + ", not " + std::to_string(width.kept) +
+                                      " of the range shown, " + text(range.captured(0)));
+    }
+}
+
 // What Designer asks of the plugin itself: the header that the code generated from a form
 // includes, and the XML of a bar newly dropped on a form.
 void checkPluginInterface(const QString& pluginDir, const QString& includeDir) {
@@ -86,6 +127,7 @@ void checkPluginInterface(const QString& pluginDir, const QString& includeDir) {
 
     check(firstWidgetClass(widget->domXml()) == kClassName,
           "the XML of a new bar does not make a " + text(kClassName));
+    checkButtonWidthRange(*widget);
 }
 
 void checkFormFromPlugin(const QString& pluginDir, const QString& formFile) {

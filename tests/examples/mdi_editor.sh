@@ -2,10 +2,12 @@
 # The MDI editor example, as a user lives with it under openbox: three documents (two files
 # from the command line, one new) each get a button; a click on a button brings its document in
 # front as the active one, also a minimized one; the Window menu's Next moves the pressed
-# button along; typing marks the document modified on its button, and saving takes the mark
-# away; closing a modified document asks first; the main window that openbox minimized comes
-# back with the same document active; a document closed by its close box loses its button;
-# closing the main window with documents open ends the program with status 0.
+# button along; the status bar under the bar shows the status tip of the menu item under the
+# keyboard or the mouse; typing marks the document modified on its button, and saving takes the
+# mark away and says "File saved"; closing a modified document asks first; the main window that
+# openbox minimized comes back with the same document active; a document closed by its close
+# box loses its button; closing the main window with documents open ends the program with
+# status 0.
 # MDI documents are no X windows: they are judged from the accessibility tree (which document
 # has the focus) and screenshots (whose title bar is drawn active, which button down).
 source "$(dirname "$0")/lib.sh"
@@ -15,6 +17,26 @@ documents() { children_of '^ *layered pane ""' | grep -E '^frame "'; }
 area_extents() { extents_of '^ *layered pane ""'; }
 document_extents() { documents | grep -F "frame \"$1\"" | awk '{print $(NF - 3), $(NF - 2), $(NF - 1), $NF}'; }
 focused_document() { documents | grep -F '[focused' | sed -E 's/^frame "([^"]*)".*/\1/'; }
+
+# The main window's status bar: its message (a status tip is one), and whether the bar stands
+# right above it, as wide as it, both showing. The tree names the message even where the bar
+# covers it, so a screenshot tells that it is drawn: the status bar's left half, with no widget
+# of its own, holds more than its background colour only where text is drawn.
+status_message() { grep -m1 -E '^    status bar "' <<<"$TREE" | sed -E 's/^ *status bar "([^"]*)".*/\1/'; }
+bar_on_status_bar() {
+    local bar_x bar_y bar_width bar_height x y width height
+    read -r bar_x bar_y bar_width bar_height <<<"$(bar_extents)"
+    read -r x y width height <<<"$(extents_of '^    status bar "')"
+    [ -n "$height" ] && ((height > 0 && bar_height > 0)) && [ "$bar_x $bar_width" = "$x $width" ] &&
+        ((bar_y + bar_height == y)) || return 1
+    shoot
+    [ "$(tool region_colours "$SHOT" "$x" "$y" $((width / 2)) "$height")" != "colours 1" ]
+}
+# shows_status MESSAGE CAPTIONS: reads the tree; the status bar shows MESSAGE, with the bar and
+# its buttons CAPTIONS right above it.
+shows_status() {
+    read_tree && [ "$(status_message)" = "$1" ] && [ "$(bar_captions)" = "$2" ] && bar_on_status_bar
+}
 
 # look_at_title_bars: takes a screenshot and finds the active title bar in the MDI area, as
 # tools/active_title_bar.cpp reads it, into $TITLE.
@@ -74,6 +96,19 @@ wait_until "Window, Next did not move the front and the pressed button to todo.t
     in_front todo.txt 1 "$captions"
 echo "the buttons bring their documents in front, and follow the Window menu"
 
+xdotool key alt+f # the File menu, its first item under the keyboard
+wait_until "the File menu's New, under the keyboard, showed no status tip below the bar" \
+    shows_status "Create a new document" "$captions"
+read -r x y width height <<<"$(extents_of '^ *menu item "Open\.\.\."')"
+xdotool mousemove --sync $((x + width / 2)) $((y + height / 2))
+wait_until "the File menu's Open..., under the mouse, showed no status tip below the bar" \
+    shows_status "Open an existing file" "$captions"
+rest_mouse
+xdotool key Escape Escape # the first closes the menu, the second leaves the menu bar
+wait_until "closing the File menu did not give the keyboard back to todo.txt" \
+    in_front todo.txt 1 "$captions"
+echo "the status bar below the bar shows the menu items' status tips"
+
 xdotool type --delay 50 x
 captions="notes.txt,todo.txt*,document1.txt"
 wait_until "typing into todo.txt did not mark its button modified" in_front todo.txt 1 "$captions"
@@ -84,6 +119,7 @@ xdotool key Escape
 wait_until "cancelling did not keep todo.txt open and in front" in_front todo.txt 1 "$captions"
 xdotool key ctrl+s
 captions=notes.txt,todo.txt,document1.txt
+wait_until "saving todo.txt did not say so in the status bar" shows_status "File saved" "$captions"
 wait_until "saving todo.txt did not take the mark from its button" in_front todo.txt 1 "$captions"
 [ "$(cat "$WORK/todo.txt")" = xsecond ] || fail "todo.txt holds \"$(cat "$WORK/todo.txt")\" after saving"
 echo "the modified mark reaches the button, and saving takes it away"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# build_and_check.sh BUILD_DIR WORK_DIR [--no-consumer] [--designer-plugin]: the Debian packages
-# as a user gets them.
+# build_and_check.sh BUILD_DIR WORK_DIR [--no-consumer] [--designer-plugin] [--reference=DIR]:
+# the Debian packages as a user gets them.
 #  - cpack makes one package of the demonstration and one of the development files;
 #  - unpacked into a scratch root, the program, its desktop entry, its icons and its AppStream
 #    description are where a desktop looks for them, and name one another;
 #  - each package holds its own component and nothing of the other;
 #  - the development package's pkg-config file is where pkg-config looks, and with
 #    --designer-plugin (a build that makes it) its Designer plugin where Qt looks for one;
+#  - with --reference=DIR (a build that makes it), the development package holds the Qt face's
+#    reference in DIR under /usr, its main page docs/qt.md, Qt's classes linked to Qt's pages;
 #  - the consumer program (tests/consumer) builds against the unpacked development package
 #    alone and runs (left out with --no-consumer, when another test already builds it in
 #    this configuration).
@@ -15,14 +17,16 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../consumer/consumer_lib.sh"
-take_dirs "BUILD_DIR WORK_DIR [--no-consumer] [--designer-plugin]" 2 4 "$@"
+take_dirs "BUILD_DIR WORK_DIR [--no-consumer] [--designer-plugin] [--reference=DIR]" 2 5 "$@"
 shift 2
 build_consumer=1
 designer_plugin=0
+reference=
 for option in "$@"; do
     case $option in
     --no-consumer) build_consumer=0 ;;
     --designer-plugin) designer_plugin=1 ;;
+    --reference=?*) reference=usr/${option#--reference=} ;;
     *)
         echo "unknown option $option" >&2
         exit 2
@@ -93,7 +97,19 @@ grep -q libqt6widgets6 <<<"$depends" || fail "the demonstration package does not
 
 echo "== each package holds its own component"
 ! grep -qE '^\./usr/(include|lib)/' <<<"$demo_files" || fail "the demonstration package holds development files"
-! grep -qE '^\./usr/(bin|share)/' <<<"$dev_files" || fail "the development package holds files of the demonstration"
+dev_shared=$(grep -E '^\./usr/(bin|share)/' <<<"$dev_files" || true)
+if [ -n "$reference" ]; then
+    # The reference and the folders above it are the development package's own under usr/share.
+    folders_above=$(
+        folder=$(dirname "$reference")
+        while [ "$folder" != usr ]; do
+            echo "./$folder/"
+            folder=$(dirname "$folder")
+        done
+    )
+    dev_shared=$(grep -vF "./$reference/" <<<"$dev_shared" | grep -vxF "$folders_above" || true)
+fi
+[ -z "$dev_shared" ] || fail "the development package holds files of the demonstration: $(head -3 <<<"$dev_shared")"
 [ -f "$root/usr/include/rizeriveva/component/HZTaskBar.h" ] || fail "no usr/include/rizeriveva/component/HZTaskBar.h"
 [ -n "$(find "$root/usr/lib" -name RIZErivEvaConfig.cmake)" ] || fail "no RIZErivEvaConfig.cmake under usr/lib"
 
@@ -109,6 +125,17 @@ if ((designer_plugin)); then
     grep -qx "\.$plugin" <<<"$dev_files" || fail "the development package has no $plugin"
     readelf -d "$root$plugin" | grep -q "(NEEDED).*libQt6Widgets" ||
         fail "$plugin is not a shared object that links Qt's widgets"
+fi
+
+if [ -n "$reference" ]; then
+    echo "== the Qt face's reference in /$reference"
+    ! grep -qF "./$reference/" <<<"$demo_files" || fail "the demonstration package holds the reference"
+    grep -q '<title>.*The bar in a Qt program' "$root/$reference/index.html" 2>/dev/null ||
+        fail "the development package's /$reference/index.html is not docs/qt.md"
+    page=$root/$reference/classrizeriveva_1_1qt_1_1TaskBar.html
+    [ -f "$page" ] || fail "the development package's reference has no page of the bar"
+    grep -qE 'href="https://[^"]*/qmdiarea\.html"' "$page" ||
+        fail "the installed reference links QMdiArea to none of Qt's pages"
 fi
 
 if ((build_consumer)); then
