@@ -408,15 +408,15 @@ def check(map_text, sources):
 # (what it plants, the text replaced, its replacement, the kind of offence expected). Each
 # replaced text must stand in the map exactly once.
 DRIFT_CASES = [
-    ("a module folder without its row", "\n| 9 | `layouts` |", "\n| `layouts` |", "modules:"),
-    ("a row without a module folder", "\n| 12 | `demo` |",
-     "\n| 13 | `nowhere` | nothing |\n| 12 | `demo` |", "modules:"),
+    ("a module folder without its row", "\n| 6 | `layouts` |", "\n| `layouts` |", "modules:"),
+    ("a row without a module folder", "\n| 9 | `demo` |",
+     "\n| 11 | `nowhere` | nothing |\n| 9 | `demo` |", "modules:"),
     ("a rank that the include check does not hold", "| 5 | `buttons` |", "| 6 | `buttons` |",
      "modules:"),
     ("a file that reaches into detail/ left out", "| `tools/demo_screenshot.cpp` |",
      "| `tools/demo_shot.cpp` |", "detail/:"),
-    ("a detail/ header it does not include", "`graphics/detail/ThemeIcon.h` |",
-     "`graphics/detail/ThemeIcon.h`, `graphics/detail/QtGraphics.h` |", "detail/:"),
+    ("a detail/ header it does not include", "`forms/detail/FormAccess.h` |",
+     "`forms/detail/FormAccess.h`, `graphics/detail/QtGraphics.h` |", "detail/:"),
     ("the role table cut off by a blank line", "\n| `ForeignWindow` (no style",
      "\n\n| `ForeignWindow` (no style", "roles:"),
     ("a place that makes a role not named", "`TCustomForm::MakeWindow`, when",

@@ -39,8 +39,8 @@ void AssignIconPictures(const QIcon& Icon, int Side, TBitmap& Regular, TBitmap& 
 
 // Runs Work where Qt enters the layer through the host's code (its event filters, its queued
 // calls, its widgets' event handlers): an error that Work lets escape stops here and goes to the
-// application's exception handler, or to Qt's warnings without one, and Qt's frames are never
-// unwound.
+// layer's reporter of escaped errors, as at every other entry (the application's OnException, or
+// its message box), and Qt's frames are never unwound.
 void RunAtQtEntry(const std::function<void()>& Work) noexcept;
 
 } // namespace rizeriveva
