@@ -25,10 +25,19 @@ while [[ $# -gt 0 ]]; do
     shift 2
 done
 
+# A campaign that cannot start says why: the build's own words, then which step failed.
+fail() {
+    echo "random_campaign.sh: $1" >&2
+    exit 1
+}
 if [[ ! -f $build/build.ninja ]]; then
-    bash scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    bash scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ||
+        fail "could not configure and build $build (its output is above)"
 fi
-cmake --build "$build" --target random_events >/dev/null
+if ! output=$(cmake --build "$build" --target random_events 2>&1); then
+    printf '%s\n' "$output" >&2
+    fail "the driver, random_events, does not build in $build (the build's output is above)"
+fi
 
 last_seed=$((first_seed + seeds - 1))
 echo "== random campaign: seeds $first_seed-$last_seed, $events events each, $build"

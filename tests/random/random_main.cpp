@@ -171,6 +171,6 @@ int main(int argc, char** argv) {
               << "children opened " << Figures.ChildrenOpened << ", closed "
               << Figures.ChildrenClosed << "; arrangements " << Figures.Arrangements
               << "; most buttons at once " << Figures.MostButtons << "; warning boxes "
-              << Figures.WarningBoxes << std::endl;
+              << Figures.WarningBoxes << "; popups opened " << Figures.PopupsOpened << std::endl;
     return 0;
 }

@@ -34,6 +34,7 @@ SessionFigures& SessionFigures::operator+=(const SessionFigures& Other) {
     ChildrenClosed += Other.ChildrenClosed;
     Arrangements += Other.Arrangements;
     WarningBoxes += Other.WarningBoxes;
+    PopupsOpened += Other.PopupsOpened;
     MostButtons = std::max(MostButtons, Other.MostButtons);
     return *this;
 }
@@ -100,6 +101,7 @@ void DemoInvariants::BeforeEvent() {
     FHeightBefore = FBar->Height();
     FCountBefore = FBar->ButtonCount();
     FTextBefore = WidthText();
+    FPopupBefore = QApplication::activePopupWidget();
     FResizes = 0;
     FWidthChanges = 0;
 }
@@ -174,6 +176,8 @@ SessionFigures DemoInvariants::Figures() const {
 std::string DemoInvariants::CheckEvent() {
     FollowNewChildren();
     FFigures.MostButtons = std::max(FFigures.MostButtons, FBar->ButtonCount());
+    if (QApplication::activePopupWidget() && QApplication::activePopupWidget() != FPopupBefore)
+        ++FFigures.PopupsOpened;
     if (!FArrangementFault.empty())
         return FArrangementFault;
     // An added button lays every button out again.

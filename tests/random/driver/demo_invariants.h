@@ -16,6 +16,7 @@
 using namespace rizeriveva;
 
 class MessageBoxAnswerer;
+class QWidget;
 class TDestructionLog;
 
 // What a session went through, to tell whether the events reached far enough.
@@ -24,6 +25,7 @@ struct SessionFigures {
     long long ChildrenClosed = 0;
     long long Arrangements = 0;
     long long WarningBoxes = 0;
+    long long PopupsOpened = 0; // the children's window menus
     int MostButtons = 0;
 
     SessionFigures& operator+=(const SessionFigures& Other);
@@ -82,6 +84,7 @@ private:
     int FHeightBefore = 0;
     int FCountBefore = 0;
     std::string FTextBefore;
+    const QWidget* FPopupBefore = nullptr;
     SessionFigures FFigures;
     int FResizes = 0;
     int FWidthChanges = 0;

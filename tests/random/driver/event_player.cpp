@@ -1,6 +1,7 @@
 #include "event_player.h"
 
 #include "demo_fixture.h"
+#include "input_routing.h"
 #include "random_keys.h"
 #include "widget_parts.h"
 #include <rizeriveva/controls/detail/ControlWidget.h>
@@ -59,6 +60,12 @@ QWidget* KeyTarget() {
     return MainWindow();
 }
 
+// A keystroke meant for Intended, where the display delivers it.
+template <typename Key>
+void KeyClick(QWidget* Intended, Key Pressed, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+    QTest::keyClick(KeyTargetFor(Intended), Pressed, Modifiers);
+}
+
 // One keystroke a character; a line break is the Return key.
 void TypeCharacters(QWidget* Target, const std::string& Text) {
     QPointer<QWidget> Alive(Target);
@@ -66,15 +73,15 @@ void TypeCharacters(QWidget* Target, const std::string& Text) {
         if (!Alive)
             return;
         if (C == '\n')
-            QTest::keyClick(Target, Qt::Key_Return);
+            KeyClick(Target, Qt::Key_Return);
         else
-            QTest::keyClick(Target, C);
+            KeyClick(Target, C);
     }
 }
 
 void PressKeyStroke(QWidget* Target, int Key) {
     const KeyStroke& Stroke = Keys.at(Key);
-    QTest::keyClick(Target, Stroke.Key, Stroke.Modifiers);
+    KeyClick(Target, Stroke.Key, Stroke.Modifiers);
 }
 
 // The widget under the mouse hears of the move at once (an MDI frame arms a title bar button
@@ -90,16 +97,30 @@ QPoint CentreOf(const QWidget* Widget) {
     return QPoint(Widget->width() / 2, Widget->height() / 2);
 }
 
-// A press and a release at a point of a widget; any step may destroy it.
+// A press and a release aimed at a point of a widget, where the display delivers them; any
+// step may destroy their receiver.
 void ClickWidget(QWidget* Widget, QPoint At) {
     if (!Widget)
         return;
-    QPointer<QWidget> Alive(Widget);
-    MoveCursorTo(Widget, At);
-    if (Alive)
-        QTest::mousePress(Widget, Qt::LeftButton, Qt::NoModifier, At);
-    if (Alive)
-        QTest::mouseRelease(Widget, Qt::LeftButton, Qt::NoModifier, At);
+    const QPoint Global = Widget->mapToGlobal(At);
+    const QPointer<QWidget> Holder(MouseHolder());
+    const bool Held = Holder;
+    MouseTarget Press = MouseTargetAt(Widget, Global);
+    QPointer<QWidget> Receiver(Press.Widget);
+    MoveCursorTo(Press.Widget, Press.At);
+    if (Receiver)
+        QTest::mousePress(Press.Widget, Qt::LeftButton, Qt::NoModifier, Press.At);
+    MouseTarget Release = Press;
+    if (Held && (!Holder || MouseHolder() != Holder)) {
+        // The press closed the popup or ended the grab: the player leaves the release out.
+        Receiver = nullptr;
+    } else if (!Held && MouseHolder()) {
+        // The press opened a popup, which takes the release.
+        Release = MouseTargetAt(Widget, Global);
+        Receiver = Release.Widget;
+    }
+    if (Receiver)
+        QTest::mouseRelease(Release.Widget, Qt::LeftButton, Qt::NoModifier, Release.At);
     QTestPrivate::qtestMouseButtons = Qt::NoButton;
 }
 
@@ -111,6 +132,11 @@ void ClickControl(TControl* Control) {
 void DoubleClickWidget(QWidget* Widget, QPoint At) {
     QPointer<QWidget> Alive(Widget);
     ClickWidget(Widget, At);
+    // A popup that the first click opened takes the second one.
+    if (Alive && MouseHolder()) {
+        ClickWidget(Widget, At);
+        return;
+    }
     if (Alive)
         QTest::mouseDClick(Widget, Qt::LeftButton, Qt::NoModifier, At);
     if (Alive)
@@ -137,7 +163,11 @@ QLineEdit* WidthEditor() {
 // A click into the width field's text, then keys where the focus went.
 QWidget* FocusWidthField() {
     QLineEdit* Editor = WidthEditor();
+    const bool Held = MouseHolder();
     ClickWidget(Editor, QPoint(4, Editor->height() / 2));
+    // A popup or a grab took the click, and the focus stayed where it was.
+    if (Held)
+        return KeyTarget();
     QWidget* Focus = QApplication::focusWidget();
     return Focus && WidthField()->isAncestorOf(Focus) ? Focus : WidthField();
 }
@@ -145,7 +175,7 @@ QWidget* FocusWidthField() {
 void ReplaceWidthText(const RandomEvent& Event) {
     QWidget* Field = FocusWidthField();
     QPointer<QWidget> Alive(Field);
-    QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+    KeyClick(Field, Qt::Key_A, Qt::ControlModifier);
     if (!Alive)
         return;
     if (Event.Kind == EventKind::FieldType) {
@@ -153,7 +183,7 @@ void ReplaceWidthText(const RandomEvent& Event) {
         return;
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(Event.Text));
-    QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
+    KeyClick(Field, Qt::Key_V, Qt::ControlModifier);
 }
 
 TCheckBox* PickCheckBox(int Index) {
@@ -166,9 +196,10 @@ void PlayOnTitleBar(const RandomEvent& Event) {
         return;
     static constexpr QStyle::SubControl Buttons[] = {
         QStyle::SC_TitleBarCloseButton, QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton,
-        QStyle::SC_TitleBarNormalButton};
-    const QStyle::SubControl Part =
-        Event.Kind == EventKind::TitleBarButton ? Buttons[Event.B % 4] : QStyle::SC_TitleBarLabel;
+        QStyle::SC_TitleBarNormalButton, QStyle::SC_TitleBarSysMenu};
+    const QStyle::SubControl Part = Event.Kind == EventKind::TitleBarButton
+                                        ? Buttons[Event.B % std::size(Buttons)]
+                                        : QStyle::SC_TitleBarLabel;
     const QRect Rect = TitleBarPart(Frame, Part);
     if (Rect.isEmpty())
         return;
@@ -224,7 +255,7 @@ void EventPlayer::Play(const RandomEvent& Event) {
         return;
     case EventKind::SpaceOnCheckBox: {
         QWidget* Box = detail::WidgetOf(PickCheckBox(Event.A));
-        QTest::keyClick(Box->focusProxy() ? Box->focusProxy() : Box, Qt::Key_Space);
+        KeyClick(Box->focusProxy() ? Box->focusProxy() : Box, Qt::Key_Space);
         return;
     }
     case EventKind::FieldType:

@@ -168,6 +168,8 @@ RandomEvent AnyEvent(Draw& D) {
         break;
     case EventKind::TitleBarButton:
         Event.A = D.Below(300);
+        // Not the window menu: drawn, it would change every seed's session. Sessions open
+        // that menu with a ClickAt on its icon, and event lists can name it.
         Event.B = D.Below(4);
         break;
     case EventKind::Key:

@@ -15,7 +15,7 @@ enum class EventKind {
     HoverTaskButton,  // A: button
     ClickTitleBar,    // A: child
     DoubleClickTitle, // A: child
-    TitleBarButton,   // A: child; B: 0 close, 1 minimize, 2 maximize, 3 restore
+    TitleBarButton,   // A: child; B: 0 close, 1 minimize, 2 maximize, 3 restore, 4 window menu
     ClickIntoChild,   // A: child
     Key,              // A: key (see KeyNames); sent where the keyboard focus is
     ClickCheckBox,    // A: 0 "Flat Buttons", 1 "Hot Glyphs"

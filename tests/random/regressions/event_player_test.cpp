@@ -1,4 +1,5 @@
 #include "demo_fixture.h"
+#include "demo_invariants.h"
 #include "event_player.h"
 
 #include <QAbstractSpinBox>
@@ -129,6 +130,55 @@ const PlayerCase kPlayerCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EventPlayer, EventPlayerTest, ::testing::ValuesIn(kPlayerCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// While a child's window menu is open, the display hands every click and key to the menu: a
+// click elsewhere only closes it. A driver that clicked past it would reach states that no
+// user can. Each case opens the menu of the active child B (A stands behind it), then plays
+// its event.
+class OpenWindowMenuTest : public EventPlayerTest {};
+
+bool MenuClosedAndNothingElse() {
+    return !QApplication::activePopupWidget() && DemoMain->MDIChildCount() == 2 &&
+           Child(1)->Active() && Child(1)->WindowState() == wsNormal &&
+           Child(0)->WindowState() == wsNormal && DemoMain->FlatButtonsChk->Checked() &&
+           FieldText() == "200";
+}
+
+TEST_P(OpenWindowMenuTest, TheMenuTakesTheEvent) {
+    MessageBoxAnswerer Answerer;
+    EventPlayer Player(12, Answerer);
+    for (const RandomEvent& Event : ParseEvents("NewChild 0 0\nNewChild 1 0\nTitleBarButton 1 4\n"))
+        Player.Play(Event);
+    ASSERT_TRUE(QApplication::activePopupWidget()) << "the window menu did not open";
+    for (const RandomEvent& Event : ParseEvents(GetParam().Events))
+        Player.Play(Event);
+    ProcessEvents();
+    EXPECT_TRUE(GetParam().Holds()) << DescribeBar();
+}
+
+const PlayerCase kOpenMenuCases[] = {
+    {"ClickOnAnotherTaskButton", "ClickTaskButton 0 0\n", MenuClosedAndNothingElse},
+    {"ClickOnNewChild", "NewChild 2 0\n", MenuClosedAndNothingElse},
+    {"ClickOnACheckBox", "ClickCheckBox 0 0\n", MenuClosedAndNothingElse},
+    {"ClickOnTheFieldsArrow", "FieldArrow 0 0\n", MenuClosedAndNothingElse},
+    {"ClickOnTheOtherChildsMinimizeBox", "TitleBarButton 0 1\n", MenuClosedAndNothingElse},
+    {"DoubleClickOnTheOtherChildsTitle", "DoubleClickTitle 0 0\n",
+     [] {
+         // The first click only closes the menu; the second one, a double click's second
+         // press, activates A and maximizes nothing, as it does on an X display.
+         return !QApplication::activePopupWidget() && Child(0)->Active() &&
+                Child(0)->WindowState() == wsNormal && Child(1)->WindowState() == wsNormal;
+     }},
+    {"DigitTypedIntoTheField", "FieldKey 12 0\n", MenuClosedAndNothingElse},
+    {"EscapeClosesTheMenu", "Key 17 0\n", MenuClosedAndNothingElse},
+    {"TheMenusMinimizeKey", "TypeText 0 0 \"n\"\n",
+     [] {
+         return !QApplication::activePopupWidget() && Child(1)->WindowState() == wsMinimized;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EventPlayer, OpenWindowMenuTest, ::testing::ValuesIn(kOpenMenuCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

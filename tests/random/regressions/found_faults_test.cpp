@@ -45,6 +45,27 @@ Key 0 0  # Ctrl+F4
 FieldType 0 0 " 12"
 Hover 137 435
 )"},
+    // With a child's window menu open (a click on its icon, here through the child's text in a
+    // small window), Ctrl+Tab reached the menu's child, which switched to the other child; Tab
+    // then put the focus into the menu, and the menu's child took its button down again while
+    // the other child stayed active.
+    {"TabIntoTheWindowMenuOfAChildNoLongerActive", 3, R"(
+NewChild 1 0
+NewChild 1 0
+ResizeMain 270 146
+Hover 37 437
+ClickIntoChild 186 0
+Key 3 0  # Ctrl+Tab
+Key 5 0  # Tab
+)"},
+    {"ShiftTabIntoTheWindowMenuOfAChildNoLongerActive", 7, R"(
+ResizeMain 154 519
+ClickAt 121 47
+NewChild 2 0
+ClickAt 83 133
+Key 3 0  # Ctrl+Tab
+Key 6 0  # Shift+Tab
+)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FoundFaults, FoundFaults, ::testing::ValuesIn(kFoundFaults),

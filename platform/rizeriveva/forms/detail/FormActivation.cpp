@@ -103,9 +103,12 @@ void FormActivation::SetFocusedForm(TControl* Form) {
 }
 
 void FormActivation::FocusChanged(QWidget* Now) {
-    if (Now)
-        if (TControl* Form = FormOf(Now))
-            SetFocusedForm(Form);
+    // A popup that takes the focus (a child's window menu, which Tab reaches while it is open)
+    // activates nothing: the focus goes back where it was once the popup closes.
+    if (!Now || Now->window()->windowType() == Qt::Popup)
+        return;
+    if (TControl* Form = FormOf(Now))
+        SetFocusedForm(Form);
 }
 
 void FormActivation::SubWindowActivated(QMdiSubWindow* Window) {
