@@ -38,10 +38,15 @@ public:
     using FaceTest::NewSubWindow;
     using FaceTest::NewTopLevel;
     using FaceTest::Settle;
-    // Keeps Window, a window of the host's, until the test ends; Window.
+    // Keeps Made, a window of the host's, until the test ends, unless a row ends it first.
     template <class Window> Window* Keep(Window* Made) {
-        TopLevels.emplace_back(Made);
+        FKept.emplace_back(Made);
         return Made;
+    }
+    void TearDown() override {
+        for (const QPointer<QWidget>& Window : FKept)
+            delete Window.data();
+        FaceTest::TearDown();
     }
 
     BarLook Look() const {
@@ -81,10 +86,15 @@ public:
         }
         return Fillers;
     }
-    // A second area of the host's, attached once Fill has put its subwindows in.
-    QMdiArea* NewArea() {
-        TopLevels.push_back(std::make_unique<QMdiArea>());
-        return static_cast<QMdiArea*>(TopLevels.back().get());
+    // A second area of the host's, a window of its own, with two subwindows in it.
+    struct AreaOfTwo {
+        QMdiArea* Area;
+        QMdiSubWindow* First;
+        QMdiSubWindow* Second;
+    };
+    AreaOfTwo NewAreaOfTwo() {
+        auto* Second = Keep(new QMdiArea);
+        return {Second, Second->addSubWindow(new QWidget), Second->addSubWindow(new QWidget)};
     }
     QMdiArea* MainArea() const { return Area; }
     rizeriveva::qt::TaskBar* TheBar() const { return Bar; }
@@ -94,6 +104,9 @@ public:
         delete Bar;
         Bar = nullptr;
     }
+
+private:
+    std::vector<QPointer<QWidget>> FKept;
 };
 
 // A window whose owner cancels every close, as a document with unsaved changes does when the
@@ -219,10 +232,73 @@ const HostProgram Programs[] = {
          EXPECT_EQ(Removed.count(), 0);
          return BarLook{Fillers, nullptr};
      }},
+    // Each of these runs the host's code in the middle of the bar's look through an area that
+    // is being attached: a slot of its signals, or the host's message handler at a warning.
+    {"at 254 buttons a slot of windowAdded deletes the next subwindow of the area scanned",
+     [](HostProgramTest& T) {
+         const QList<QWidget*> Fillers = T.FillTo(254);
+         auto [Scanned, First, Second] = T.NewAreaOfTwo();
+         QObject::connect(T.TheBar(), &rizeriveva::qt::TaskBar::windowAdded, Second,
+                          [Second = Second] { delete Second; });
+         T.TheBar()->attachMdiArea(Scanned);
+         return BarLook{Fillers + QList<QWidget*>{First}, First};
+     }},
+    {"at 254 buttons the host's message handler deletes the next subwindow at the warning",
+     [](HostProgramTest& T) {
+         const QList<QWidget*> Fillers = T.FillTo(254);
+         auto [Scanned, First, Second] = T.NewAreaOfTwo();
+         QPointer<QMdiSubWindow> Next(Second);
+         const HostMessageHandler Handler([&](const QString&) { delete Next; });
+         T.TheBar()->attachMdiArea(Scanned);
+         return BarLook{Fillers + QList<QWidget*>{First}, nullptr};
+     }},
+    {"at 256 buttons a slot of windowRefused deletes the next subwindow",
+     [](HostProgramTest& T) {
+         const QList<QWidget*> Fillers = T.FillTo(256);
+         auto [Scanned, First, Second] = T.NewAreaOfTwo();
+         QSignalSpy Refused(T.TheBar(), &rizeriveva::qt::TaskBar::windowRefused);
+         QObject::connect(T.TheBar(), &rizeriveva::qt::TaskBar::windowRefused, Second,
+                          [Second = Second] { delete Second; });
+         T.TheBar()->attachMdiArea(Scanned);
+         EXPECT_EQ(Refused.count(), 1);
+         return BarLook{Fillers, nullptr};
+     }},
+    {"a slot of windowAdded deletes the area scanned",
+     [](HostProgramTest& T) {
+         auto [Scanned, First, Second] = T.NewAreaOfTwo();
+         QObject::connect(T.TheBar(), &rizeriveva::qt::TaskBar::windowAdded, Scanned,
+                          [Scanned = Scanned] { delete Scanned; });
+         T.TheBar()->attachMdiArea(Scanned);
+         return BarLook{{}, nullptr};
+     }},
+    {"a slot of windowAdded asks the bar and adds to the area scanned",
+     [](HostProgramTest& T) {
+         auto [Scanned, First, Second] = T.NewAreaOfTwo();
+         QMdiSubWindow* Third = nullptr;
+         QObject::connect(T.TheBar(), &rizeriveva::qt::TaskBar::windowAdded, Scanned, [&] {
+             if (Third)
+                 return;
+             Third = Scanned->addSubWindow(new QWidget);
+             T.TheBar()->count();
+         });
+         T.TheBar()->attachMdiArea(Scanned);
+         return BarLook{{First, Second, Third}, nullptr};
+     }},
+    {"a slot of windowAdded deletes the bar",
+     [](HostProgramTest& T) {
+         auto [Scanned, First, Second] = T.NewAreaOfTwo();
+         QObject::connect(T.TheBar(), &rizeriveva::qt::TaskBar::windowAdded, Scanned,
+                          [&T] { T.EndBar(); });
+         T.TheBar()->attachMdiArea(Scanned);
+         EXPECT_EQ(T.TheBar(), nullptr);
+         return BarLook{};
+     }},
 };
 
 TEST_P(HostProgramTest, TheBarShowsWhatTheProgramLeft) {
     const BarLook Expected = GetParam().Run(*this);
+    if (!Bar)
+        return; // a row that ends the bar expects nothing of it
     const BarLook Shown = Look();
     EXPECT_EQ(Shown.Windows, Expected.Windows);
     EXPECT_EQ(Shown.Pressed, Expected.Pressed);
