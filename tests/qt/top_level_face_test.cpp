@@ -3,6 +3,7 @@
 #include <rizeriveva/component/HZTaskBar.h>
 
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,6 +19,23 @@ QIcon TwoColourIcon(QColor Regular, QColor Hot) {
     Picture.fill(Hot);
     Icon.addPixmap(Picture, QIcon::Active);
     return Icon;
+}
+
+// A text field filling Window, holding the focus while Window is active, as a user working in
+// it has it.
+QPlainTextEdit* FieldIn(QWidget* Window) {
+    auto* Field = new QPlainTextEdit(Window);
+    Field->resize(Window->size());
+    Field->show();
+    Field->setFocus();
+    return Field;
+}
+
+// Window becomes the active one, and Alt with Key is pressed in Field as a user types it.
+void PressAlt(QWidget* Window, QWidget* Field, Qt::Key Key) {
+    QApplication::setActiveWindow(Window);
+    QTest::keyClick(Field, Key, Qt::AltModifier);
+    QApplication::processEvents();
 }
 
 TEST_F(TopLevelFaceTest, WindowsRegisterByReferenceOnceEach) {
@@ -131,6 +149,94 @@ TEST_F(TopLevelFaceTest, TheIconsNormalAndActivePixmapsAreTheRegularAndHotPictur
     Settle();
     EXPECT_TRUE(Shows(1, Qt::yellow));
     EXPECT_TRUE(Shows(0, Qt::red));
+}
+
+// The buttons' keys reach the bar from every window it serves, never typed into it, and Alt+0
+// leads back to the window that holds the bar; the keys that assistive tools announce stay the
+// buttons' own.
+TEST_F(TopLevelFaceTest, TheKeysWorkFromEveryServedWindowAndAltZeroLeadsHome) {
+    QWidget* A = NewTopLevel("Alpha");
+    QWidget* B = NewTopLevel("Beta");
+    QPlainTextEdit* InA = FieldIn(A);
+    QPlainTextEdit* InB = FieldIn(B);
+    Bar->addWindow(A);
+    Bar->addWindow(B);
+    // The window that holds the bar, registered too, keeps its keys once: twice, Qt would run
+    // neither.
+    Bar->addWindow(Host.get());
+    QSignalSpy Restored(Bar, &rizeriveva::qt::TaskBar::windowRestored);
+
+    QApplication::setActiveWindow(A);
+    QTest::keyClicks(InA, "ab");
+    PressAlt(A, InA, Qt::Key_2);
+    EXPECT_EQ(QApplication::activeWindow(), B);
+    EXPECT_TRUE(Down(1));
+    PressAlt(B, InB, Qt::Key_1);
+    EXPECT_EQ(QApplication::activeWindow(), A);
+    EXPECT_TRUE(Down(0));
+    PressAlt(A, InA, Qt::Key_3);
+    EXPECT_TRUE(Down(2)) << "the window holding the bar, by its own button";
+    EXPECT_EQ(Restored.count(), 3);
+    EXPECT_EQ(InA->toPlainText(), "ab");
+    EXPECT_EQ(InB->toPlainText(), "");
+    EXPECT_EQ(KeysOf(1), QStringList{QKeySequence(Qt::ALT | Qt::Key_2).toString()});
+
+    Host->showMinimized();
+    Settle();
+    PressAlt(B, InB, Qt::Key_0);
+    EXPECT_FALSE(Host->isMinimized());
+    EXPECT_EQ(QApplication::activeWindow(), Host.get());
+    EXPECT_EQ(InB->toPlainText(), "");
+    EXPECT_EQ(Restored.count(), 3) << "Alt+0 is no button's";
+    PressAlt(Host.get(), Host.get(), Qt::Key_1);
+    EXPECT_EQ(QApplication::activeWindow(), A);
+
+    // Off, every key is the windows' own again; on, the bar's again.
+    Bar->setShortcutsEnabled(false);
+    PressAlt(A, InA, Qt::Key_2);
+    PressAlt(A, InA, Qt::Key_0);
+    EXPECT_EQ(QApplication::activeWindow(), A);
+    EXPECT_EQ(InA->toPlainText(), "ab20");
+    Bar->setShortcutsEnabled(true);
+    PressAlt(A, InA, Qt::Key_2);
+    EXPECT_EQ(QApplication::activeWindow(), B);
+
+    // A window that lost its button has none of the bar's keys.
+    Bar->removeWindow(A);
+    PressAlt(A, InA, Qt::Key_1);
+    PressAlt(A, InA, Qt::Key_0);
+    EXPECT_EQ(QApplication::activeWindow(), A);
+    EXPECT_EQ(InA->toPlainText(), "ab2010");
+    EXPECT_EQ(Restored.count(), 5);
+}
+
+// A bar made apart and placed in a window that it serves afterwards leaves that window the
+// layer's keys alone; a bar that a slot ends from a key's click leaves the windows unharmed.
+TEST_F(TopLevelFaceTest, TheKeysFollowWhereTheBarStandsAndOutliveNoBar) {
+    QWidget* C = NewTopLevel("Gamma");
+    QWidget* D = NewTopLevel("Delta");
+    QPlainTextEdit* InC = FieldIn(C);
+    QPlainTextEdit* InD = FieldIn(D);
+    auto* Loose = new rizeriveva::qt::TaskBar;
+    Loose->addWindow(C);
+    Loose->addWindow(D);
+    Loose->setParent(C);
+    Loose->show();
+    QSignalSpy Restored(Loose, &rizeriveva::qt::TaskBar::windowRestored);
+    PressAlt(C, InC, Qt::Key_1);
+    EXPECT_EQ(Restored.count(), 1) << "Alt+1 in the bar's own window, once";
+    PressAlt(D, InD, Qt::Key_0);
+    EXPECT_EQ(QApplication::activeWindow(), C);
+
+    QObject::connect(Loose, &rizeriveva::qt::TaskBar::windowRestored, Loose,
+                     [Loose] { delete Loose; });
+    PressAlt(D, InD, Qt::Key_1);
+    Settle();
+    EXPECT_TRUE(C->findChildren<rizeriveva::qt::TaskBar*>().isEmpty());
+    PressAlt(D, InD, Qt::Key_1);
+    PressAlt(D, InD, Qt::Key_0);
+    EXPECT_EQ(InD->toPlainText(), "10") << "the keys went with the bar";
+    EXPECT_EQ(InC->toPlainText(), "");
 }
 
 } // namespace

@@ -194,12 +194,7 @@ void SetClickKey(TSpeedButton& Button, const QString& Kind, const QKeySequence& 
     auto* Shortcut = new QShortcut(Key, &Widget);
     Shortcut->setObjectName(Kind);
     Shortcut->setContext(Qt::WindowShortcut);
-    // Only Click: a key is no press of the mouse, and the state of a grouped button is what the
-    // click makes of it.
-    QObject::connect(Shortcut, &QShortcut::activated, &Widget, [&Button] {
-        if (Button.Enabled() && Button.Visible() && Button.Parent() && Button.Parent()->Showing())
-            detail::Guarded([&Button] { Button.Click(); });
-    });
+    QObject::connect(Shortcut, &QShortcut::activated, &Widget, [&Button] { Button.KeyClick(); });
 }
 
 } // namespace
@@ -372,6 +367,13 @@ void TSpeedButton::SetShortCut(TShortCut Value) {
 
 void TSpeedButton::Click() {
     TGraphicControl::Click();
+}
+
+void TSpeedButton::KeyClick() {
+    // Only Click: a key is no press of the mouse, and the state of a grouped button is what the
+    // click makes of it.
+    if (Enabled() && Visible() && Parent() && Parent()->Showing())
+        detail::Guarded([this] { Click(); });
 }
 
 void TSpeedButton::Push() {

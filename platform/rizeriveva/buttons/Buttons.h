@@ -49,6 +49,9 @@ public:
     // Set from code only, never stored with a layout; scNone for none.
     TShortCut ShortCut() const { return FShortCut; }
     void SetShortCut(TShortCut Value);
+    // What the button's keys do: a click while the button is enabled and showing. For a holder
+    // that gives the button's keys to windows beyond the button's own; safe to call from Qt.
+    void KeyClick();
 
     void Click() override;
     void CMMouseEnter(TControl* Source) override;

@@ -2,10 +2,12 @@
 
 #include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
+#include <rizeriveva/core/detail/QtShortCut.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
 #include <rizeriveva/graphics/detail/QtGraphics.h>
 
 #include <QIcon>
+#include <QKeySequence>
 #include <QPixmap>
 
 #include <utility>
@@ -39,6 +41,10 @@ bool TakeWindowActivation(TCustomForm* Form) {
 void AssignIconPictures(const QIcon& Icon, int Side, TBitmap& Regular, TBitmap& Hot) {
     TakeIconPicture(Regular, Icon, Side, QIcon::Normal);
     TakeIconPicture(Hot, Icon, Side, QIcon::Active);
+}
+
+QKeySequence KeySequenceOf(TShortCut ShortCut) {
+    return detail::ToKeySequence(ShortCut);
 }
 
 void RunAtQtEntry(const std::function<void()>& Work) noexcept {

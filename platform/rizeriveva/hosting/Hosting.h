@@ -5,11 +5,13 @@
 // such a program's part): the one door to the layer for code outside it, so that such code
 // builds on no header of the layer's private detail. Qt's types are only named here.
 
+#include <rizeriveva/core/ShortCut.h>
 #include <rizeriveva/forms/FormTypes.h>
 
 #include <functional>
 
 class QIcon;
+class QKeySequence;
 class QWidget;
 
 namespace rizeriveva {
@@ -42,6 +44,9 @@ bool TakeWindowActivation(TCustomForm* Form);
 // transparency: no colour of it is keyed out. A bitmap whose mode the icon has no pixmap for is
 // left as it is.
 void AssignIconPictures(const QIcon& Icon, int Side, TBitmap& Regular, TBitmap& Hot);
+
+// The key that Qt knows as ShortCut, as the layer's controls give it to Qt; empty for scNone.
+QKeySequence KeySequenceOf(TShortCut ShortCut);
 
 // Runs Work where Qt enters the layer through the host's code (its event filters, its queued
 // calls, its widgets' event handlers): an error that Work lets escape stops here and goes to the

@@ -3,10 +3,12 @@
 #include <rizeriveva/component/HZTaskBar.h>
 #include <rizeriveva/hosting/Hosting.h>
 #include <rizeriveva/qt/detail/ButtonLooks.h>
+#include <rizeriveva/qt/detail/ServedWindowKeys.h>
 #include <rizeriveva/qt/detail/WindowForms.h>
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -62,6 +64,9 @@ public:
     // Gives the subwindows added to an attached area since its last look their buttons now,
     // rather than once the events now queued are handled.
     void CatchUp();
+    // Gives the windows the bar serves, beyond the one that holds it, the buttons' keys and
+    // the key home, as the buttons and their keys stand now.
+    void PlaceKeys();
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -86,11 +91,15 @@ private:
     void SubWindowShown(QMdiSubWindow* Sub);
     void FollowLooks(QWidget* Window, TWindowLookChange Change);
     void HandleEvent(QObject* Watched, QEvent* Event);
+    std::vector<QWidget*> KeyWindows() const;
+    void KeyPressed(int Index);
+    void BringHome();
 
     TaskBar& FFace;
     // Declared in this order so that the buttons go before the forms they stand for.
     std::unique_ptr<WindowForms> FForms;
     std::unique_ptr<RIZErivEva> FBar;
+    std::unique_ptr<detail::ServedWindowKeys> FKeys;
     std::vector<QPointer<QMdiArea>> FAreas;
     // Subwindows of the areas that get a button only from addWindow: refused for want of room,
     // or taken away by removeWindow.
@@ -106,16 +115,21 @@ private:
 TaskBar::Private::Private(TaskBar& Face)
     : FFace(Face), FForms(std::make_unique<WindowForms>(
                        [this](const WindowForms::Registered& Gone) { FormEnded(Gone); })),
-      FBar(std::make_unique<RIZErivEva>(nullptr)) {
+      FBar(std::make_unique<RIZErivEva>(nullptr)),
+      FKeys(std::make_unique<detail::ServedWindowKeys>([this](int Index) { KeyPressed(Index); },
+                                                       [this] { BringHome(); })) {
     // From the 255th window on the bar warns on Qt's message handler: a modal box from the
     // bar's watch of an area would open in the middle of the program's own work.
     FBar->SetCrowdedWarning(false);
     PlaceControlInWidget(FBar.get(), &Face);
+    // Its window holds the buttons' own keys: the other windows' keys follow where it stands.
+    Face.installEventFilter(this);
 }
 
 TaskBar::Private::~Private() {
     // The bar is going: nobody hears of the windows it lets go.
     FEnding = true;
+    FKeys.reset();
     FBar.reset();
     FForms.reset();
 }
@@ -190,6 +204,7 @@ bool TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Ca
         FForms->Withdraw(Form);
         return true;
     }
+    PlaceKeys();
     const detail::ButtonGlyphs Glyphs(Icon.isNull() ? detail::IconOf(*Window) : Icon);
     Button->SetGlyphs(&Glyphs.Regular, &Glyphs.Hot);
     Button->OnClick = [this, Window = QPointer<QWidget>(Window)](TObject*) {
@@ -253,8 +268,12 @@ bool TaskBar::Private::NoteActive(QWidget* Window) {
 }
 
 void TaskBar::Private::FormEnded(const WindowForms::Registered& Gone) {
+    if (FEnding)
+        return;
+    // The button went with the form, before the form's entry.
+    RunAtQtEntry([this] { PlaceKeys(); });
     // A window that the program never heard of as added is never told of as removed.
-    if (FEnding || !Gone.Announced)
+    if (!Gone.Announced)
         return;
     // The window may be going as well: only its address is used then.
     auto* Sub = Gone.Live ? qobject_cast<QMdiSubWindow*>(Gone.Live.data()) : nullptr;
@@ -378,6 +397,11 @@ void TaskBar::Private::FollowLooks(QWidget* Window, TWindowLookChange Change) {
 }
 
 bool TaskBar::Private::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == &FFace) {
+        if (Event->type() == QEvent::ParentChange || Event->type() == QEvent::Show)
+            RunAtQtEntry([this] { PlaceKeys(); });
+        return false;
+    }
     // A viewport hears every paint and move of the mouse: those leave at once.
     switch (Event->type()) {
     case QEvent::ChildAdded:
@@ -405,6 +429,56 @@ void TaskBar::Private::HandleEvent(QObject* Watched, QEvent* Event) {
         ScanSoon();
     else
         SubWindowLeft(static_cast<QChildEvent*>(Event)->child());
+}
+
+std::vector<QWidget*> TaskBar::Private::KeyWindows() const {
+    std::vector<QWidget*> Windows;
+    const QWidget* Own = FFace.window();
+    for (int K = 0; K < FBar->ButtonCount(); ++K) {
+        const WindowForms::Registered* Found = FForms->Find(FBar->Buttons(K)->Form());
+        // A subwindow's keys are those of the window that holds its area.
+        QWidget* Window = Found && Found->Live ? Found->Live->window() : nullptr;
+        if (Window && Window != Own)
+            Windows.push_back(Window);
+    }
+    std::sort(Windows.begin(), Windows.end());
+    Windows.erase(std::unique(Windows.begin(), Windows.end()), Windows.end());
+    return Windows;
+}
+
+void TaskBar::Private::PlaceKeys() {
+    if (!FKeys)
+        return;
+    std::vector<QKeySequence> ButtonKeys;
+    for (int K = 0; K < FBar->ButtonCount(); ++K) {
+        const TShortCut Key = FBar->Buttons(K)->ShortCut();
+        if (Key == scNone)
+            break; // only the first buttons have keys
+        ButtonKeys.push_back(KeySequenceOf(Key));
+    }
+    // Alt+0 leads back: the digits stay one scheme, and programs and window managers rarely
+    // take Alt+0, as Alt+` switches windows on some desktops.
+    const QKeySequence Home =
+        FBar->ButtonKeys() ? QKeySequence(Qt::ALT | Qt::Key_0) : QKeySequence();
+    FKeys->Place(KeyWindows(), Home, ButtonKeys);
+}
+
+void TaskBar::Private::KeyPressed(int Index) {
+    RunAtQtEntry([&] {
+        if (Index < FBar->ButtonCount())
+            FBar->Buttons(Index)->KeyClick();
+    });
+}
+
+void TaskBar::Private::BringHome() {
+    QWidget* Holder = FFace.window();
+    // A window hidden is closed or not shown yet: the program decides when it shows.
+    if (!Holder->isVisible())
+        return;
+    if (Holder->isMinimized())
+        Holder->setWindowState(Holder->windowState() & ~Qt::WindowMinimized);
+    Holder->raise();
+    Holder->activateWindow();
 }
 
 TaskBar::TaskBar(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(*this)) {
@@ -492,6 +566,7 @@ void TaskBar::setShortcutsEnabled(bool enabled) {
     if (enabled == shortcutsEnabled())
         return;
     d->Bar().SetButtonKeys(enabled);
+    d->PlaceKeys();
     Q_EMIT shortcutsEnabledChanged(enabled);
 }
 

@@ -48,8 +48,12 @@ namespace rizeriveva::qt {
  * The bar asks nothing of the program before use and changes nothing of it: not
  * QGuiApplication::quitOnLastWindowClosed(), nor its palette, font or keys. The buttons never
  * take the keyboard focus; the first nine have the keys Alt+1 to Alt+9, in their order on the
- * bar, which assistive tools announce as the buttons' key bindings (see #shortcutsEnabled). A
- * title takes no key: Alt with a letter stays the program's.
+ * bar, which assistive tools announce as the buttons' key bindings (see #shortcutsEnabled). The
+ * keys work in the window that holds the bar and in every window the bar serves: a registered
+ * top-level window, the window that holds a registered subwindow's area, and their children. In
+ * a served window other than the bar's own, Alt+0 brings back the window that holds the bar
+ * (out of its minimized state, in front and active; a hidden one stays hidden). A title takes no
+ * key: Alt with a letter stays the program's.
  *
  * The bar holds at most 256 buttons. From the 255th window on, each new one is told of with a
  * warning on Qt's message handler (qWarning()), once; a window beyond the 256th gets no button
@@ -80,11 +84,17 @@ class TaskBar : public QWidget {
     /// @brief Whether a button shows its hot picture while the mouse is over it (default true).
     Q_PROPERTY(bool hotGlyphs READ hotGlyphs WRITE setHotGlyphs NOTIFY hotGlyphsChanged)
     /**
-     * @brief Whether the first nine buttons have the keys Alt+1 to Alt+9 (default true).
+     * @brief Whether the first nine buttons have the keys Alt+1 to Alt+9, and the windows the
+     * bar serves the key Alt+0 back to the bar's window (default true).
      *
      * On by default, because the buttons never take the focus: without their keys a user of
-     * the keyboard alone cannot reach them. A program that gives Alt+1 to Alt+9 a meaning of
-     * its own turns them off; two shortcuts on one key would make Qt run neither.
+     * the keyboard alone cannot reach them. The keys work in the window that holds the bar and
+     * in every window it serves; a key never reaches the window's widgets, so no digit is typed
+     * into a text field. Alt+0 leads back because the digits stay one scheme, and Qt programs
+     * and window managers rarely take Alt+0 (Alt with the key above Tab switches an application's
+     * windows on some desktops); the window that holds the bar leaves Alt+0 to the program. A
+     * program that gives Alt+0 to Alt+9 a meaning of its own turns them off; two shortcuts on one
+     * key in one window would make Qt run neither.
      */
     Q_PROPERTY(bool shortcutsEnabled READ shortcutsEnabled WRITE setShortcutsEnabled NOTIFY
                    shortcutsEnabledChanged)
