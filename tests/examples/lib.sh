@@ -140,6 +140,13 @@ client_named() {
 # wm_state ID: Normal, Iconic or Withdrawn, as the window manager set it.
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ {print $3}'; }
 window_gone() { ! xprop -root _NET_CLIENT_LIST | x_ids | grep -qx "$1"; }
+# carries_icon ID: the window gives the window manager its pictures (_NET_WM_ICON), among them
+# the 16 and 32 pixel ones that task bars and window switchers show.
+carries_icon() {
+    local sizes
+    sizes=$(xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -oE 'Icon \([0-9]+ x [0-9]+\)')
+    grep -qxF 'Icon (16 x 16)' <<<"$sizes" && grep -qxF 'Icon (32 x 32)' <<<"$sizes"
+}
 
 # --- The accessibility tree.
 

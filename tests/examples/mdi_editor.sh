@@ -6,8 +6,8 @@
 # keyboard or the mouse; typing marks the document modified on its button, and saving takes the
 # mark away and says "File saved"; closing a modified document asks first; the main window that
 # openbox minimized comes back with the same document active; a document closed by its close
-# box loses its button; closing the main window with documents open ends the program with
-# status 0.
+# box loses its button; the main window carries the program's icon for the window manager;
+# closing the main window with documents open ends the program with status 0.
 # MDI documents are no X windows: they are judged from the accessibility tree (which document
 # has the focus) and screenshots (whose title bar is drawn active, which button down).
 source "$(dirname "$0")/lib.sh"
@@ -81,6 +81,7 @@ printf 'second\n' >"$WORK/todo.txt"
 
 start_window_manager
 start_program mdi-editor "MDI Editor" "$EXAMPLES/mdi_editor/mdi_editor" "$WORK/notes.txt" "$WORK/todo.txt"
+carries_icon "$MAIN_WINDOW" || fail "the main window gives the window manager no icon"
 xdotool key ctrl+n
 captions=notes.txt,todo.txt,document1.txt
 wait_until "two files and a new document did not give three buttons, the new one in front" \
