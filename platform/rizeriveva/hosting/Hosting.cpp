@@ -1,5 +1,6 @@
 #include <rizeriveva/hosting/Hosting.h>
 
+#include <rizeriveva/buttons/detail/ButtonPainting.h>
 #include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/forms/detail/FormAccess.h>
@@ -7,6 +8,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QWidget>
 
 #include <utility>
 
@@ -39,6 +41,14 @@ bool TakeWindowActivation(TCustomForm* Form) {
 void AssignIconPictures(const QIcon& Icon, int Side, TBitmap& Regular, TBitmap& Hot) {
     TakeIconPicture(Regular, Icon, Side, QIcon::Normal);
     TakeIconPicture(Hot, Icon, Side, QIcon::Active);
+}
+
+void SetButtonPainter(TSpeedButton* Button, TButtonPainter Paint) {
+    detail::SetButtonPainter(*Button, std::move(Paint));
+}
+
+void SetControlWidgetName(TControl* Control, const QString& Name) {
+    detail::WidgetOf(Control)->setObjectName(Name);
 }
 
 void RunAtQtEntry(const std::function<void()>& Work) noexcept {

@@ -3,6 +3,7 @@
 #include <rizeriveva/component/HZTaskBar.h>
 #include <rizeriveva/hosting/Hosting.h>
 #include <rizeriveva/qt/detail/ButtonLooks.h>
+#include <rizeriveva/qt/detail/ButtonStyle.h>
 #include <rizeriveva/qt/detail/WindowForms.h>
 
 #include <QChildEvent>
@@ -62,6 +63,12 @@ public:
     // Gives the subwindows added to an attached area since its last look their buttons now,
     // rather than once the events now queued are handled.
     void CatchUp();
+    bool ClassicLook() const { return FClassicLook; }
+    // The class library's bar's own height, which the classic look keeps.
+    int ClassicHeight() const { return FClassicHeight; }
+    void SetClassicLook(bool Classic);
+    // The style's picture for a window without an icon is the new style's.
+    void StyleChanged();
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -85,6 +92,10 @@ private:
     void SubWindowLeft(QObject* Child);
     void SubWindowShown(QMdiSubWindow* Sub);
     void FollowLooks(QWidget* Window, TWindowLookChange Change);
+    void ShowIcon(TCustomForm* Form, const QIcon& Icon);
+    // Names the button for style sheets and gives it the look the bar has now.
+    void Dress(THZTaskButton* Button);
+    void PaintStyled(const THZTaskButton& Button, QWidget& Widget, QPainter& Painter) const;
     void HandleEvent(QObject* Watched, QEvent* Event);
 
     TaskBar& FFace;
@@ -101,6 +112,8 @@ private:
     bool FScanPending = false;
     bool FScanQueued = false;
     bool FEnding = false;
+    bool FClassicLook = false;
+    int FClassicHeight = 0;
 };
 
 TaskBar::Private::Private(TaskBar& Face)
@@ -110,6 +123,7 @@ TaskBar::Private::Private(TaskBar& Face)
     // From the 255th window on the bar warns on Qt's message handler: a modal box from the
     // bar's watch of an area would open in the middle of the program's own work.
     FBar->SetCrowdedWarning(false);
+    FClassicHeight = FBar->Height();
     PlaceControlInWidget(FBar.get(), &Face);
 }
 
@@ -190,8 +204,8 @@ bool TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Ca
         FForms->Withdraw(Form);
         return true;
     }
-    const detail::ButtonGlyphs Glyphs(Icon.isNull() ? detail::IconOf(*Window) : Icon);
-    Button->SetGlyphs(&Glyphs.Regular, &Glyphs.Hot);
+    Dress(Button);
+    ShowIcon(Form, Icon.isNull() ? detail::IconOf(*Window) : Icon);
     Button->OnClick = [this, Window = QPointer<QWidget>(Window)](TObject*) {
         RunAtQtEntry([&] {
             if (Window)
@@ -371,10 +385,57 @@ void TaskBar::Private::FollowLooks(QWidget* Window, TWindowLookChange Change) {
         return;
     if (Change == wlTitle && Found->FollowsTitle)
         FBar->SetButtonCaption(Form, detail::CaptionOf(*Window));
-    if (Change == wlIcon && Found->FollowsIcon) {
-        const detail::ButtonGlyphs Glyphs(detail::IconOf(*Window));
-        FBar->SetButtonGlyphs(Form, &Glyphs.Regular, &Glyphs.Hot);
+    if (Change == wlIcon && Found->FollowsIcon)
+        ShowIcon(Form, detail::IconOf(*Window));
+}
+
+void TaskBar::Private::ShowIcon(TCustomForm* Form, const QIcon& Icon) {
+    // Both looks keep their pictures, so that a change of look shows the window's icon at once.
+    FForms->SetIcon(Form, Icon);
+    const detail::ButtonGlyphs Glyphs(Icon);
+    FBar->SetButtonGlyphs(Form, &Glyphs.Regular, &Glyphs.Hot);
+}
+
+void TaskBar::Private::StyleChanged() {
+    for (int K = 0; K < FBar->ButtonCount(); ++K) {
+        TCustomForm* Form = FBar->Buttons(K)->Form();
+        const WindowForms::Registered* Found = FForms->Find(Form);
+        if (Found && Found->Live && Found->FollowsIcon)
+            ShowIcon(Form, detail::IconOf(*Found->Live));
     }
+}
+
+void TaskBar::Private::SetClassicLook(bool Classic) {
+    FClassicLook = Classic;
+    for (int K = 0; K < FBar->ButtonCount(); ++K)
+        Dress(FBar->Buttons(K));
+}
+
+void TaskBar::Private::Dress(THZTaskButton* Button) {
+    SetControlWidgetName(Button, QStringLiteral("taskButton"));
+    if (FClassicLook) {
+        SetButtonPainter(Button, {});
+        return;
+    }
+    // The painter goes with the button's widget, so the button outlives every call of it.
+    SetButtonPainter(Button, [this, Button](QWidget& Widget, QPainter& Painter) {
+        PaintStyled(*Button, Widget, Painter);
+    });
+}
+
+void TaskBar::Private::PaintStyled(const THZTaskButton& Button, QWidget& Widget,
+                                   QPainter& Painter) const {
+    detail::ButtonStyleInput Input;
+    Input.Enabled = Button.Enabled();
+    Input.Flat = Button.Flat();
+    Input.Down = Button.Down();
+    Input.Pressed = Button.State() == bsDown;
+    Input.Hovered = Button.MouseInControl();
+    Input.WindowActive = Widget.isActiveWindow();
+    const WindowForms::Registered* Found = FForms->Find(Button.Form());
+    detail::PaintStyledButton(Widget, Painter, FFace, Input, Found ? Found->Icon : QIcon(),
+                              Input.Hovered && Button.UseHotGlyph(),
+                              QString::fromStdString(Button.Caption()));
 }
 
 bool TaskBar::Private::eventFilter(QObject* Watched, QEvent* Event) {
@@ -495,12 +556,44 @@ void TaskBar::setShortcutsEnabled(bool enabled) {
     Q_EMIT shortcutsEnabledChanged(enabled);
 }
 
+bool TaskBar::classicLook() const {
+    return d->ClassicLook();
+}
+
+void TaskBar::setClassicLook(bool classic) {
+    if (classic == classicLook())
+        return;
+    d->SetClassicLook(classic);
+    updateGeometry();
+    Q_EMIT classicLookChanged(classic);
+}
+
+int TaskBar::barHeight() const {
+    return d->ClassicLook() ? d->ClassicHeight() : detail::StyledBarHeight(*this);
+}
+
 QSize TaskBar::sizeHint() const {
-    return {d->Count() * d->Bar().ButtonWidth(), d->Bar().Height()};
+    return {d->Count() * d->Bar().ButtonWidth(), barHeight()};
 }
 
 QSize TaskBar::minimumSizeHint() const {
-    return {0, d->Bar().Height()};
+    return {0, barHeight()};
+}
+
+void TaskBar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::StyleChange:
+        RunAtQtEntry([this] { d->StyleChanged(); });
+        [[fallthrough]];
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+        updateGeometry();
+        update();
+        break;
+    default:
+        break;
+    }
 }
 
 void TaskBar::resizeEvent(QResizeEvent* event) {
