@@ -4,7 +4,8 @@
 //   button K left L width W centre C look raised|flat|hot|down glyph HASH
 // in pixels from the bar's left edge. A button is found by its picture and caption; its edges are
 // found where they are drawn (raised buttons, a flat one under the mouse ("hot"), a down
-// button's checkerboard), otherwise "-".
+// button's checkerboard, or the even fill that a style gives a checked tool button's face),
+// otherwise "-".
 // The glyph hash names the picture's pixels, so that two shots can tell a changed picture.
 #include "shot_region.h"
 
@@ -18,6 +19,8 @@ constexpr int GradientStep = 4;     // top to bottom change of a raised button's
 constexpr int MinCheckerRun = 8;    // narrower patterns are pictures, not a down button
 constexpr int MaxContentGap = 10;   // between a picture and its caption, or letters
 constexpr int GlyphWidth = 16;
+constexpr int FillContrast = 8; // a checked tool button's face against the bar's
+constexpr int MinFillRun = 24;  // narrower fills are pictures, not a checked button
 
 struct TSpan {
     int First = 0;
@@ -33,6 +36,7 @@ public:
         FBottom = Bar.Height() - 5;
         FindRowBackgrounds();
         FindDownSpans();
+        FindFilledSpans();
         FindFrameLines();
         FindContents();
     }
@@ -86,6 +90,31 @@ private:
                 // The last checkered column pairs with the next one.
                 if (X - RunStart >= MinCheckerRun)
                     FDownSpans.push_back({RunStart - 2, X + 2});
+                RunStart = -1;
+            }
+        }
+    }
+
+    // A style draws a checked tool button's face as an even fill, two pixels in from its top
+    // and bottom, unlike the bar's: a raised button's face is a gradient, a hot one's the bar's.
+    bool Filled(int X) const {
+        const int Low = FBar.Height() - 3;
+        const QRgb Top = At(X, 2);
+        const QRgb Bottom = At(X, Low);
+        return FarApart(Top, FRowBackground[2], FillContrast) &&
+               FarApart(Bottom, FRowBackground[Low], FillContrast) &&
+               !FarApart(Top, Bottom, GradientStep);
+    }
+
+    void FindFilledSpans() {
+        int RunStart = -1;
+        for (int X = 0; X <= FBar.Width(); ++X) {
+            const bool On = X < FBar.Width() && !DownSpanAt(X) && Filled(X);
+            if (On && RunStart < 0)
+                RunStart = X;
+            if (!On && RunStart >= 0) {
+                if (X - RunStart >= MinFillRun)
+                    FDownSpans.push_back({RunStart - 2, X + 1});
                 RunStart = -1;
             }
         }
