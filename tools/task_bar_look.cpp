@@ -80,19 +80,26 @@ private:
         return A != B && At(X + 1, 2) == B && At(X + 1, 3) == A;
     }
 
-    void FindDownSpans() {
+    // Every run of at least MinRun columns that On holds for becomes a down button, reaching
+    // Before columns before the run and After columns after its end.
+    template <class Test> void AddDownSpans(Test On, int MinRun, int Before, int After) {
         int RunStart = -1;
-        for (int X = 0; X < FBar.Width(); ++X) {
-            const bool On = X + 1 < FBar.Width() && Checkered(X);
-            if (On && RunStart < 0)
+        for (int X = 0; X <= FBar.Width(); ++X) {
+            const bool Holds = X < FBar.Width() && On(X);
+            if (Holds && RunStart < 0)
                 RunStart = X;
-            if (!On && RunStart >= 0) {
-                // The last checkered column pairs with the next one.
-                if (X - RunStart >= MinCheckerRun)
-                    FDownSpans.push_back({RunStart - 2, X + 2});
+            if (!Holds && RunStart >= 0) {
+                if (X - RunStart >= MinRun)
+                    FDownSpans.push_back({RunStart - Before, X - 1 + After});
                 RunStart = -1;
             }
         }
+    }
+
+    void FindDownSpans() {
+        // The last checkered column pairs with the next one.
+        AddDownSpans([this](int X) { return X + 1 < FBar.Width() && Checkered(X); }, MinCheckerRun,
+                     2, 3);
     }
 
     // A style draws a checked tool button's face as an even fill, two pixels in from its top
@@ -107,17 +114,7 @@ private:
     }
 
     void FindFilledSpans() {
-        int RunStart = -1;
-        for (int X = 0; X <= FBar.Width(); ++X) {
-            const bool On = X < FBar.Width() && !DownSpanAt(X) && Filled(X);
-            if (On && RunStart < 0)
-                RunStart = X;
-            if (!On && RunStart >= 0) {
-                if (X - RunStart >= MinFillRun)
-                    FDownSpans.push_back({RunStart - 2, X + 1});
-                RunStart = -1;
-            }
-        }
+        AddDownSpans([this](int X) { return !DownSpanAt(X) && Filled(X); }, MinFillRun, 2, 2);
     }
 
     // A frame's side: one colour from top to bottom of the band, not the face's.
