@@ -114,6 +114,8 @@ private:
     bool FEnding = false;
     bool FClassicLook = false;
     int FClassicHeight = 0;
+    TPanelBevel FClassicBevel = bvNone;
+    TColor FClassicColor = clNone;
 };
 
 TaskBar::Private::Private(TaskBar& Face)
@@ -124,6 +126,9 @@ TaskBar::Private::Private(TaskBar& Face)
     // bar's watch of an area would open in the middle of the program's own work.
     FBar->SetCrowdedWarning(false);
     FClassicHeight = FBar->Height();
+    FClassicBevel = FBar->BevelOuter();
+    FClassicColor = FBar->Color();
+    SetClassicLook(false);
     PlaceControlInWidget(FBar.get(), &Face);
 }
 
@@ -407,6 +412,10 @@ void TaskBar::Private::StyleChanged() {
 
 void TaskBar::Private::SetClassicLook(bool Classic) {
     FClassicLook = Classic;
+    // A row of the host's tool buttons has no frame around it, and shows the host's
+    // background between and beside them.
+    FBar->SetBevelOuter(Classic ? FClassicBevel : bvNone);
+    FBar->SetColor(Classic ? FClassicColor : clNone);
     for (int K = 0; K < FBar->ButtonCount(); ++K)
         Dress(FBar->Buttons(K));
 }
