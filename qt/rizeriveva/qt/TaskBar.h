@@ -96,11 +96,13 @@ class TaskBar : public QWidget {
      * style's own rules show the mouse over a button. The captions are in the bar's font() and
      * its palette, as every widget inherits them from the host; the bar is as high as such a
      * row of tool buttons in that style and font, and follows changes of either. The pictures
-     * are drawn from the window's QIcon for the screen's device pixel ratio. Each button's
+     * are drawn from the window's QIcon for the screen's device pixel ratio. Around and beside
+     * the buttons the bar shows the host's background, with no frame of its own. Each button's
      * widget is named `taskButton`, for the host's style sheets.
      *
      * On, the buttons look as the class library draws its speed buttons, whatever the style, in
-     * the class library's font, on a bar 25 pixels high, with 16-pixel pictures.
+     * the class library's font, with 16-pixel pictures, on the class library's raised panel 25
+     * pixels high.
      */
     Q_PROPERTY(bool classicLook READ classicLook WRITE setClassicLook NOTIFY classicLookChanged)
     /// @brief The number of buttons (see count()).
