@@ -4,7 +4,8 @@
 //   button K left L width W centre C look raised|flat|hot|down glyph HASH
 // in pixels from the bar's left edge. A button is found by its picture and caption; its edges are
 // found where they are drawn (raised buttons, a flat one under the mouse ("hot"), a down
-// button's checkerboard), otherwise "-".
+// button's checkerboard, or the even fill that a style gives a checked tool button's face),
+// otherwise "-".
 // The glyph hash names the picture's pixels, so that two shots can tell a changed picture.
 #include "shot_region.h"
 
@@ -18,6 +19,8 @@ constexpr int GradientStep = 4;     // top to bottom change of a raised button's
 constexpr int MinCheckerRun = 8;    // narrower patterns are pictures, not a down button
 constexpr int MaxContentGap = 10;   // between a picture and its caption, or letters
 constexpr int GlyphWidth = 16;
+constexpr int FillContrast = 8; // a checked tool button's face against the bar's
+constexpr int MinFillRun = 24;  // narrower fills are pictures, not a checked button
 
 struct TSpan {
     int First = 0;
@@ -33,6 +36,7 @@ public:
         FBottom = Bar.Height() - 5;
         FindRowBackgrounds();
         FindDownSpans();
+        FindFilledSpans();
         FindFrameLines();
         FindContents();
     }
@@ -76,19 +80,41 @@ private:
         return A != B && At(X + 1, 2) == B && At(X + 1, 3) == A;
     }
 
-    void FindDownSpans() {
+    // Every run of at least MinRun columns that On holds for becomes a down button, reaching
+    // Before columns before the run and After columns after its end.
+    template <class Test> void AddDownSpans(Test On, int MinRun, int Before, int After) {
         int RunStart = -1;
-        for (int X = 0; X < FBar.Width(); ++X) {
-            const bool On = X + 1 < FBar.Width() && Checkered(X);
-            if (On && RunStart < 0)
+        for (int X = 0; X <= FBar.Width(); ++X) {
+            const bool Holds = X < FBar.Width() && On(X);
+            if (Holds && RunStart < 0)
                 RunStart = X;
-            if (!On && RunStart >= 0) {
-                // The last checkered column pairs with the next one.
-                if (X - RunStart >= MinCheckerRun)
-                    FDownSpans.push_back({RunStart - 2, X + 2});
+            if (!Holds && RunStart >= 0) {
+                if (X - RunStart >= MinRun)
+                    FDownSpans.push_back({RunStart - Before, X - 1 + After});
                 RunStart = -1;
             }
         }
+    }
+
+    void FindDownSpans() {
+        // The last checkered column pairs with the next one.
+        AddDownSpans([this](int X) { return X + 1 < FBar.Width() && Checkered(X); }, MinCheckerRun,
+                     2, 3);
+    }
+
+    // A style draws a checked tool button's face as an even fill, two pixels in from its top
+    // and bottom, unlike the bar's: a raised button's face is a gradient, a hot one's the bar's.
+    bool Filled(int X) const {
+        const int Low = FBar.Height() - 3;
+        const QRgb Top = At(X, 2);
+        const QRgb Bottom = At(X, Low);
+        return FarApart(Top, FRowBackground[2], FillContrast) &&
+               FarApart(Bottom, FRowBackground[Low], FillContrast) &&
+               !FarApart(Top, Bottom, GradientStep);
+    }
+
+    void FindFilledSpans() {
+        AddDownSpans([this](int X) { return !DownSpanAt(X) && Filled(X); }, MinFillRun, 2, 2);
     }
 
     // A frame's side: one colour from top to bottom of the band, not the face's.

@@ -54,8 +54,8 @@ TEST_F(FaceInHostTest, InALayoutTheButtonsShrinkToFitAndGrowBack) {
         Bar->addWindow(NewTopLevel(Title));
     EXPECT_EQ(Bar->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     EXPECT_EQ(Bar->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-    EXPECT_EQ(Bar->sizeHint().height(), 25);
-    EXPECT_EQ(Bar->height(), 25);
+    const int Height = Bar->sizeHint().height();
+    EXPECT_EQ(Bar->height(), Height);
 
     Host->resize(500, 400);
     Settle();
@@ -63,7 +63,7 @@ TEST_F(FaceInHostTest, InALayoutTheButtonsShrinkToFitAndGrowBack) {
     for (int K = 0; K < 5; ++K) {
         EXPECT_EQ(ButtonWidget(K)->width(), 100);
         EXPECT_EQ(ButtonWidget(K)->x(), 100 * K);
-        EXPECT_EQ(ButtonWidget(K)->height(), 25);
+        EXPECT_EQ(ButtonWidget(K)->height(), Height);
     }
     Host->resize(1200, 400);
     Settle();

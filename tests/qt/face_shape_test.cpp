@@ -63,9 +63,9 @@ TEST_F(FaceShapeTest, EveryPropertyNotifiesAndEverySetterIsASlot) {
         EXPECT_TRUE(Meta.property(K).hasNotifySignal()) << Meta.property(K).name();
     }
     EXPECT_EQ(Names, QStringList({"buttonWidth", "flatButtons", "hotGlyphs", "shortcutsEnabled",
-                                  "count", "activeWindow"}));
+                                  "classicLook", "count", "activeWindow"}));
     for (const char* Setter : {"setButtonWidth(int)", "setFlatButtons(bool)", "setHotGlyphs(bool)",
-                               "setShortcutsEnabled(bool)"})
+                               "setShortcutsEnabled(bool)", "setClassicLook(bool)"})
         EXPECT_GE(Meta.indexOfSlot(Setter), 0) << Setter;
 
     QCheckBox Flat;
@@ -78,6 +78,7 @@ TEST_F(FaceShapeTest, EveryPropertyNotifiesAndEverySetterIsASlot) {
     QSignalSpy WidthChanged(Bar, &TaskBar::buttonWidthChanged);
     QSignalSpy HotChanged(Bar, &TaskBar::hotGlyphsChanged);
     QSignalSpy KeysChanged(Bar, &TaskBar::shortcutsEnabledChanged);
+    QSignalSpy LookChanged(Bar, &TaskBar::classicLookChanged);
     Flat.setChecked(true); // already flat: no change
     Flat.setChecked(false);
     Width.setValue(120);
@@ -86,6 +87,8 @@ TEST_F(FaceShapeTest, EveryPropertyNotifiesAndEverySetterIsASlot) {
     Bar->setHotGlyphs(false);
     Bar->setShortcutsEnabled(false);
     Bar->setShortcutsEnabled(false);
+    Bar->setClassicLook(false); // already the style's look: no change
+    Bar->setClassicLook(true);
     EXPECT_FALSE(Bar->flatButtons());
     ASSERT_EQ(FlatChanged.count(), 1);
     EXPECT_FALSE(FlatChanged.at(0).at(0).toBool());
@@ -94,6 +97,8 @@ TEST_F(FaceShapeTest, EveryPropertyNotifiesAndEverySetterIsASlot) {
     EXPECT_EQ(WidthChanged.at(1).at(0).toInt(), TaskBar::MinimumButtonWidth);
     EXPECT_EQ(HotChanged.count(), 1);
     EXPECT_EQ(KeysChanged.count(), 1);
+    ASSERT_EQ(LookChanged.count(), 1);
+    EXPECT_TRUE(LookChanged.at(0).at(0).toBool());
 }
 
 TEST_F(FaceShapeTest, CountIndexAndTheActiveWindowAreToldAsTheyChange) {

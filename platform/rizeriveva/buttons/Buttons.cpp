@@ -1,5 +1,6 @@
 #include <rizeriveva/buttons/Buttons.h>
 
+#include <rizeriveva/buttons/detail/ButtonPainting.h>
 #include <rizeriveva/buttons/detail/SpeedButtonAccessible.h>
 #include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
@@ -17,6 +18,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+
+#include <utility>
 
 namespace rizeriveva {
 
@@ -52,6 +55,11 @@ public:
         update();
     }
 
+    void SetPainter(detail::ButtonPainter Paint) {
+        FHostPainter = std::move(Paint);
+        update();
+    }
+
 protected:
     void mousePressEvent(QMouseEvent* Event) override {
         const QPoint At = Event->position().toPoint();
@@ -71,6 +79,10 @@ protected:
 
     void paintEvent(QPaintEvent*) override {
         QPainter Painter(this);
+        if (FHostPainter) {
+            detail::Guarded([&] { FHostPainter(*this, Painter); });
+            return;
+        }
         const TSpeedButtonLook Look = FButton.Look();
         const QColor Face = detail::ToQColor(FButton.Color());
         const QRect Bounds = rect();
@@ -173,6 +185,7 @@ private:
 
     TSpeedButton& FButton;
     QList<QPixmap> FPictures;
+    detail::ButtonPainter FHostPainter;
 };
 
 namespace {
@@ -198,6 +211,10 @@ void SetClickKey(TSpeedButton& Button, const QString& Kind, const QKeySequence& 
 }
 
 } // namespace
+
+void detail::SetButtonPainter(TSpeedButton& Button, ButtonPainter Paint) {
+    static_cast<SpeedButtonWidget&>(*WidgetOf(&Button)).SetPainter(std::move(Paint));
+}
 
 TSpeedButton::TSpeedButton(TComponent* AOwner)
     : TGraphicControl(AOwner, std::make_unique<detail::SpeedButtonWidget>(*this)),

@@ -1,5 +1,6 @@
 #include <rizeriveva/hosting/Hosting.h>
 
+#include <rizeriveva/buttons/detail/ButtonPainting.h>
 #include <rizeriveva/controls/detail/ControlWidget.h>
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/core/detail/QtShortCut.h>
@@ -9,6 +10,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QPixmap>
+#include <QWidget>
 
 #include <utility>
 
@@ -45,6 +47,14 @@ void AssignIconPictures(const QIcon& Icon, int Side, TBitmap& Regular, TBitmap& 
 
 QKeySequence KeySequenceOf(TShortCut ShortCut) {
     return detail::ToKeySequence(ShortCut);
+}
+
+void SetButtonPainter(TSpeedButton* Button, TButtonPainter Paint) {
+    detail::SetButtonPainter(*Button, std::move(Paint));
+}
+
+void SetControlWidgetName(TControl* Control, const QString& Name) {
+    detail::WidgetOf(Control)->setObjectName(Name);
 }
 
 void RunAtQtEntry(const std::function<void()>& Work) noexcept {

@@ -12,12 +12,16 @@
 
 class QIcon;
 class QKeySequence;
+class QPainter;
+class QString;
 class QWidget;
 
 namespace rizeriveva {
 
 class TBitmap;
+class TControl;
 class TCustomForm;
+class TSpeedButton;
 class TWinControl;
 
 // Places Control, which has no parent, in Host, a widget that the layer did not make, at its
@@ -47,6 +51,16 @@ void AssignIconPictures(const QIcon& Icon, int Side, TBitmap& Regular, TBitmap& 
 
 // The key that Qt knows as ShortCut, as the layer's controls give it to Qt; empty for scNone.
 QKeySequence KeySequenceOf(TShortCut ShortCut);
+
+// Paint draws Button from now on, given its widget and a painter open on it, in place of the
+// class library's drawing: a host draws the buttons it shows through its own style. The button
+// keeps its state, its input and its keys; Paint reads the state from Button. An empty Paint
+// gives the button back its classic drawing.
+using TButtonPainter = std::function<void(QWidget& Widget, QPainter& Painter)>;
+void SetButtonPainter(TSpeedButton* Button, TButtonPainter Paint);
+
+// Names the widget that shows Control, so that the host's style sheets can select it.
+void SetControlWidgetName(TControl* Control, const QString& Name);
 
 // Runs Work where Qt enters the layer through the host's code (its event filters, its queued
 // calls, its widgets' event handlers): an error that Work lets escape stops here and goes to the

@@ -3,6 +3,7 @@
 #include <rizeriveva/component/HZTaskBar.h>
 #include <rizeriveva/hosting/Hosting.h>
 #include <rizeriveva/qt/detail/ButtonLooks.h>
+#include <rizeriveva/qt/detail/ButtonStyle.h>
 #include <rizeriveva/qt/detail/ServedWindowKeys.h>
 #include <rizeriveva/qt/detail/WindowForms.h>
 
@@ -67,6 +68,12 @@ public:
     // Gives the windows the bar serves, beyond the one that holds it, the buttons' keys and
     // the key home, as the buttons and their keys stand now.
     void PlaceKeys();
+    bool ClassicLook() const { return FClassicLook; }
+    // The class library's bar's own height, which the classic look keeps.
+    int ClassicHeight() const { return FClassicHeight; }
+    void SetClassicLook(bool Classic);
+    // The style's picture for a window without an icon is the new style's.
+    void StyleChanged();
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -90,6 +97,10 @@ private:
     void SubWindowLeft(QObject* Child);
     void SubWindowShown(QMdiSubWindow* Sub);
     void FollowLooks(QWidget* Window, TWindowLookChange Change);
+    void ShowIcon(TCustomForm* Form, const QIcon& Icon);
+    // Names the button for style sheets and gives it the look the bar has now.
+    void Dress(THZTaskButton* Button);
+    void PaintStyled(const THZTaskButton& Button, QWidget& Widget, QPainter& Painter) const;
     void HandleEvent(QObject* Watched, QEvent* Event);
     std::vector<QWidget*> KeyWindows() const;
     void KeyPressed(int Index);
@@ -110,6 +121,10 @@ private:
     bool FScanPending = false;
     bool FScanQueued = false;
     bool FEnding = false;
+    bool FClassicLook = false;
+    int FClassicHeight = 0;
+    TPanelBevel FClassicBevel = bvNone;
+    TColor FClassicColor = clNone;
 };
 
 TaskBar::Private::Private(TaskBar& Face)
@@ -121,6 +136,10 @@ TaskBar::Private::Private(TaskBar& Face)
     // From the 255th window on the bar warns on Qt's message handler: a modal box from the
     // bar's watch of an area would open in the middle of the program's own work.
     FBar->SetCrowdedWarning(false);
+    FClassicHeight = FBar->Height();
+    FClassicBevel = FBar->BevelOuter();
+    FClassicColor = FBar->Color();
+    SetClassicLook(false);
     PlaceControlInWidget(FBar.get(), &Face);
     // Its window holds the buttons' own keys: the other windows' keys follow where it stands.
     Face.installEventFilter(this);
@@ -205,8 +224,8 @@ bool TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Ca
         return true;
     }
     PlaceKeys();
-    const detail::ButtonGlyphs Glyphs(Icon.isNull() ? detail::IconOf(*Window) : Icon);
-    Button->SetGlyphs(&Glyphs.Regular, &Glyphs.Hot);
+    Dress(Button);
+    ShowIcon(Form, Icon.isNull() ? detail::IconOf(*Window) : Icon);
     Button->OnClick = [this, Window = QPointer<QWidget>(Window)](TObject*) {
         RunAtQtEntry([&] {
             if (Window)
@@ -390,10 +409,61 @@ void TaskBar::Private::FollowLooks(QWidget* Window, TWindowLookChange Change) {
         return;
     if (Change == wlTitle && Found->FollowsTitle)
         FBar->SetButtonCaption(Form, detail::CaptionOf(*Window));
-    if (Change == wlIcon && Found->FollowsIcon) {
-        const detail::ButtonGlyphs Glyphs(detail::IconOf(*Window));
-        FBar->SetButtonGlyphs(Form, &Glyphs.Regular, &Glyphs.Hot);
+    if (Change == wlIcon && Found->FollowsIcon)
+        ShowIcon(Form, detail::IconOf(*Window));
+}
+
+void TaskBar::Private::ShowIcon(TCustomForm* Form, const QIcon& Icon) {
+    // Both looks keep their pictures, so that a change of look shows the window's icon at once.
+    FForms->SetIcon(Form, Icon);
+    const detail::ButtonGlyphs Glyphs(Icon);
+    FBar->SetButtonGlyphs(Form, &Glyphs.Regular, &Glyphs.Hot);
+}
+
+void TaskBar::Private::StyleChanged() {
+    for (int K = 0; K < FBar->ButtonCount(); ++K) {
+        TCustomForm* Form = FBar->Buttons(K)->Form();
+        const WindowForms::Registered* Found = FForms->Find(Form);
+        if (Found && Found->Live && Found->FollowsIcon)
+            ShowIcon(Form, detail::IconOf(*Found->Live));
     }
+}
+
+void TaskBar::Private::SetClassicLook(bool Classic) {
+    FClassicLook = Classic;
+    // A row of the host's tool buttons has no frame around it, and shows the host's
+    // background between and beside them.
+    FBar->SetBevelOuter(Classic ? FClassicBevel : bvNone);
+    FBar->SetColor(Classic ? FClassicColor : clNone);
+    for (int K = 0; K < FBar->ButtonCount(); ++K)
+        Dress(FBar->Buttons(K));
+}
+
+void TaskBar::Private::Dress(THZTaskButton* Button) {
+    SetControlWidgetName(Button, QStringLiteral("taskButton"));
+    if (FClassicLook) {
+        SetButtonPainter(Button, {});
+        return;
+    }
+    // The painter goes with the button's widget, so the button outlives every call of it.
+    SetButtonPainter(Button, [this, Button](QWidget& Widget, QPainter& Painter) {
+        PaintStyled(*Button, Widget, Painter);
+    });
+}
+
+void TaskBar::Private::PaintStyled(const THZTaskButton& Button, QWidget& Widget,
+                                   QPainter& Painter) const {
+    detail::ButtonStyleInput Input;
+    Input.Enabled = Button.Enabled();
+    Input.Flat = Button.Flat();
+    Input.Down = Button.Down();
+    Input.Pressed = Button.State() == bsDown;
+    Input.Hovered = Button.MouseInControl();
+    Input.WindowActive = Widget.isActiveWindow();
+    const WindowForms::Registered* Found = FForms->Find(Button.Form());
+    detail::PaintStyledButton(Widget, Painter, FFace, Input, Found ? Found->Icon : QIcon(),
+                              Input.Hovered && Button.UseHotGlyph(),
+                              QString::fromStdString(Button.Caption()));
 }
 
 bool TaskBar::Private::eventFilter(QObject* Watched, QEvent* Event) {
@@ -570,12 +640,44 @@ void TaskBar::setShortcutsEnabled(bool enabled) {
     Q_EMIT shortcutsEnabledChanged(enabled);
 }
 
+bool TaskBar::classicLook() const {
+    return d->ClassicLook();
+}
+
+void TaskBar::setClassicLook(bool classic) {
+    if (classic == classicLook())
+        return;
+    d->SetClassicLook(classic);
+    updateGeometry();
+    Q_EMIT classicLookChanged(classic);
+}
+
+int TaskBar::barHeight() const {
+    return d->ClassicLook() ? d->ClassicHeight() : detail::StyledBarHeight(*this);
+}
+
 QSize TaskBar::sizeHint() const {
-    return {d->Count() * d->Bar().ButtonWidth(), d->Bar().Height()};
+    return {d->Count() * d->Bar().ButtonWidth(), barHeight()};
 }
 
 QSize TaskBar::minimumSizeHint() const {
-    return {0, d->Bar().Height()};
+    return {0, barHeight()};
+}
+
+void TaskBar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::StyleChange:
+        RunAtQtEntry([this] { d->StyleChanged(); });
+        [[fallthrough]];
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+        updateGeometry();
+        update();
+        break;
+    default:
+        break;
+    }
 }
 
 void TaskBar::resizeEvent(QResizeEvent* event) {

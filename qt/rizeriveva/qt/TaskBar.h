@@ -98,6 +98,23 @@ class TaskBar : public QWidget {
      */
     Q_PROPERTY(bool shortcutsEnabled READ shortcutsEnabled WRITE setShortcutsEnabled NOTIFY
                    shortcutsEnabledChanged)
+    /**
+     * @brief Whether the buttons keep the class library's classic look (default false).
+     *
+     * Off, the host's style draws the buttons as it draws a row of auto-raising (see
+     * #flatButtons) checkable QToolButton: the pressed window's button is checked, and the
+     * style's own rules show the mouse over a button. The captions are in the bar's font() and
+     * its palette, as every widget inherits them from the host; the bar is as high as such a
+     * row of tool buttons in that style and font, and follows changes of either. The pictures
+     * are drawn from the window's QIcon for the screen's device pixel ratio. Around and beside
+     * the buttons the bar shows the host's background, with no frame of its own. Each button's
+     * widget is named `taskButton`, for the host's style sheets.
+     *
+     * On, the buttons look as the class library draws its speed buttons, whatever the style, in
+     * the class library's font, with 16-pixel pictures, on the class library's raised panel 25
+     * pixels high.
+     */
+    Q_PROPERTY(bool classicLook READ classicLook WRITE setClassicLook NOTIFY classicLookChanged)
     /// @brief The number of buttons (see count()).
     Q_PROPERTY(int count READ count NOTIFY countChanged DESIGNABLE false)
     /// @brief The registered window that was active last (see activeWindow()).
@@ -177,10 +194,11 @@ public:
     bool flatButtons() const;
     bool hotGlyphs() const;
     bool shortcutsEnabled() const;
+    bool classicLook() const;
     /// @}
 
-    /// @brief The bar's height, as wide as its buttons at #buttonWidth; the bar expands
-    /// horizontally and keeps its height.
+    /// @brief The bar's height (see #classicLook), as wide as its buttons at #buttonWidth; the
+    /// bar expands horizontally and keeps its height.
     QSize sizeHint() const override;
     /// @brief The bar's height, and no width.
     QSize minimumSizeHint() const override;
@@ -197,6 +215,8 @@ public Q_SLOTS:
     void setHotGlyphs(bool hot);
     /// @brief Sets #shortcutsEnabled.
     void setShortcutsEnabled(bool enabled);
+    /// @brief Sets #classicLook.
+    void setClassicLook(bool classic);
 
 Q_SIGNALS:
     /// @brief @p window got a button.
@@ -221,12 +241,18 @@ Q_SIGNALS:
     void hotGlyphsChanged(bool hot);
     /// @brief #shortcutsEnabled changed to @p enabled.
     void shortcutsEnabledChanged(bool enabled);
+    /// @brief #classicLook changed to @p classic.
+    void classicLookChanged(bool classic);
 
 protected:
     /// @brief Arranges the buttons for the new width.
     void resizeEvent(QResizeEvent* event) override;
+    /// @brief Follows the host's changes of the bar's font, palette and style.
+    void changeEvent(QEvent* event) override;
 
 private:
+    int barHeight() const;
+
     class Private;
     std::unique_ptr<Private> d;
 };

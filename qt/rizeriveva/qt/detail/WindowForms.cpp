@@ -21,7 +21,7 @@ TCustomForm* WindowForms::StandIn(QWidget* Window, bool FollowsTitle, bool Follo
         delete Form;
         return nullptr;
     }
-    FRegistered[Form] = {Window, Window, FollowsTitle, FollowsIcon};
+    FRegistered[Form] = {Window, Window, FollowsTitle, FollowsIcon, false, {}};
     FFormOf[Window] = Form;
     return Form;
 }
@@ -37,6 +37,11 @@ void WindowForms::Withdraw(TCustomForm* Form) {
 void WindowForms::Announced(const TCustomForm* Form) {
     if (const auto Found = FRegistered.find(Form); Found != FRegistered.end())
         Found->second.Announced = true;
+}
+
+void WindowForms::SetIcon(const TCustomForm* Form, const QIcon& Icon) {
+    if (const auto Found = FRegistered.find(Form); Found != FRegistered.end())
+        Found->second.Icon = Icon;
 }
 
 TCustomForm* WindowForms::FormOf(const QWidget* Window) const {

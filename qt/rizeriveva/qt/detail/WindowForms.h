@@ -8,6 +8,7 @@
 #include <rizeriveva/core/Classes.h>
 #include <rizeriveva/forms/FormTypes.h>
 
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,6 +29,7 @@ public:
         bool FollowsTitle;
         bool FollowsIcon;
         bool Announced = false; // the program heard that the window got its button
+        QIcon Icon;             // the button's picture, asked for its pixels as it is drawn
     };
     // Hears of the end of a form that stood for a window, once the entry is gone.
     using EndNotice = std::function<void(const Registered& Gone)>;
@@ -44,6 +46,7 @@ public:
     // The program is told from now on that Form's window got its button, and so hears of its
     // end.
     void Announced(const TCustomForm* Form);
+    void SetIcon(const TCustomForm* Form, const QIcon& Icon);
 
     TCustomForm* FormOf(const QWidget* Window) const;
     const Registered* Find(const TComponent* Form) const;
