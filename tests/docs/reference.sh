@@ -38,4 +38,9 @@ for class in QWidget QMdiArea QIcon; do
     grep -qF "$link" "$page" ||
         fail "the bar's page does not link $class to Qt's documentation ($link): are Qt's tag files (scripts/setup.sh) installed?"
 done
+# Every picture the pages show is in the reference beside them.
+for picture in $(grep -oh '<img [^>]*src="[^"]*"' "$html"/*.html | sed 's/.*src="\([^"]*\)"/\1/' | sort -u); do
+    case $picture in http*) continue ;; esac
+    [ -f "$html/$picture" ] || fail "a page shows $picture, which the reference does not hold"
+done
 echo "OK"
