@@ -1,0 +1,239 @@
+#include "face_invariants.h"
+
+#include <rizeriveva/component/HZTaskBar.h>
+#include <rizeriveva/controls/detail/ControlWidget.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWindow>
+
+#include <algorithm>
+#include <sstream>
+
+using rizeriveva::RIZErivEva;
+
+namespace {
+
+std::string Text(const QString& Value) {
+    return Value.toStdString();
+}
+
+std::string NameOf(FaceHost& Host, const QWidget* Window) {
+    if (!Window)
+        return "none";
+    for (int K = 0; K < 2; ++K)
+        if (Window == Host.Main(K))
+            return "main window " + std::to_string(K);
+    const HostWindow* Found = Host.AtAddress(Window);
+    return Found && Found->Widget == Window ? "window " + std::to_string(Found->Id)
+                                            : Text(Window->metaObject()->className());
+}
+
+// The window whose button is pressed, as the bar's rule has it; Decided is false where the
+// rule leaves the pressed button as it was.
+QWidget* ActiveRegisteredWindow(FaceHost& Host, bool& Decided) {
+    Decided = true;
+    QWidget* Active = QApplication::activeWindow();
+    if (!Active) {
+        // Nothing active: the bar's window lost the focus with every other.
+        Decided = false;
+        return nullptr;
+    }
+    for (int K = 0; K < 2; ++K)
+        if (Active == Host.Main(K))
+            return Host.Area(K)->activeSubWindow();
+    return Active;
+}
+
+bool InMaximizedMode(const QMdiSubWindow* Sub) {
+    const QMdiArea* Area = Sub ? Sub->mdiArea() : nullptr;
+    const QMdiSubWindow* Current = Area ? Area->currentSubWindow() : nullptr;
+    return Current && Current->isMaximized();
+}
+
+} // namespace
+
+FaceFigures& FaceFigures::operator+=(const FaceFigures& Other) {
+    WindowsMade += Other.WindowsMade;
+    Clicks += Other.Clicks;
+    WarningBoxes += Other.WarningBoxes;
+    MostButtons = std::max(MostButtons, Other.MostButtons);
+    return *this;
+}
+
+FaceInvariants::FaceInvariants(FaceHost& Host, FaceModel& Model) : FHost(Host), FModel(Model) {
+    FTitleProbe.winId();
+    QObject::connect(Host.Bar(), &rizeriveva::qt::TaskBar::windowAdded, &FTitleProbe,
+                     [this](QWidget* Window) { FModel.HeardAdded(Window); });
+    QObject::connect(Host.Bar(), &rizeriveva::qt::TaskBar::windowRemoved, &FTitleProbe,
+                     [this](QWidget* Window) { FModel.HeardRemoved(Window); });
+    QObject::connect(Host.Bar(), &rizeriveva::qt::TaskBar::windowRestored, &FTitleProbe,
+                     [this](QWidget* Window) {
+                         const HostWindow* Found = FHost.AtAddress(Window);
+                         if (Found && Found->Id == FRestoreId)
+                             ++FRestoredHeard;
+                     });
+}
+
+void FaceInvariants::BeforeEvent() {
+    FRestoreId = 0;
+    FRestoredHeard = 0;
+}
+
+void FaceInvariants::ExpectRestore(int Id) {
+    FRestoreId = Id;
+    const HostWindow* Window = FHost.Find(Id);
+    FMaximizedMode =
+        Window && InMaximizedMode(qobject_cast<const QMdiSubWindow*>(Window->Widget.data()));
+    ++FFigures.Clicks;
+}
+
+FaceFigures FaceInvariants::Figures() const {
+    FaceFigures Figures = FFigures;
+    Figures.WarningBoxes = FHost.WarningBoxes();
+    return Figures;
+}
+
+QString FaceInvariants::ShownTitle(const QWidget& Window) {
+    FTitleProbe.setWindowTitle(Window.windowTitle());
+    FTitleProbe.setWindowModified(Window.isWindowModified());
+    return FTitleProbe.windowHandle()->title();
+}
+
+std::string FaceInvariants::AfterEvent() {
+    FFigures.MostButtons = std::max(FFigures.MostButtons, FHost.Bar()->count());
+    if (FHost.WarningBoxes() != FModel.ExpectedBoxes())
+        return "warning box: shown " + std::to_string(FHost.WarningBoxes()) + " times for " +
+               std::to_string(FModel.ExpectedBoxes()) + " additions from the 255th window on";
+    for (const auto& Check : {&FaceInvariants::CheckButtons, &FaceInvariants::CheckRestore,
+                              &FaceInvariants::CheckPressed}) {
+        std::string Fault = (this->*Check)();
+        if (!Fault.empty())
+            return Fault;
+    }
+    if (std::string Fault = CheckCaptions(); !Fault.empty())
+        return Fault;
+    return FModel.SignalFault();
+}
+
+std::string FaceInvariants::CheckButtons() const {
+    const rizeriveva::qt::TaskBar* Bar = FHost.Bar();
+    const std::vector<int>& Expected = FModel.Buttons();
+    const RIZErivEva* Panel = FHost.Panel();
+    std::ostringstream Shown;
+    for (int K = 0; K < Bar->count(); ++K)
+        Shown << " " << NameOf(FHost, Bar->windowAt(K));
+    std::ostringstream Wanted;
+    for (int Id : Expected)
+        Wanted << " window " << Id;
+    const auto Fault = [&] {
+        return "buttons: the bar shows" + Shown.str() + ", expected" + Wanted.str();
+    };
+    if (Bar->count() != static_cast<int>(Expected.size()) || Panel->ButtonCount() != Bar->count())
+        return Fault();
+    for (int K = 0; K < Bar->count(); ++K) {
+        const HostWindow* Window = FHost.Find(Expected[K]);
+        if (!Window || !Window->Widget || Bar->windowAt(K) != Window->Widget)
+            return Fault();
+        if (Bar->indexOf(Window->Widget) != K)
+            return "buttons: indexOf(window " + std::to_string(Window->Id) + ") is " +
+                   std::to_string(Bar->indexOf(Window->Widget)) + ", its button stands at " +
+                   std::to_string(K);
+    }
+    return {};
+}
+
+std::string FaceInvariants::CheckCaptions() {
+    const RIZErivEva* Panel = FHost.Panel();
+    for (int K = 0; K < Panel->ButtonCount(); ++K) {
+        QWidget* Button = rizeriveva::detail::WidgetOf(Panel->Buttons(K));
+        QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Button);
+        const QString Caption = Accessible ? Accessible->text(QAccessible::Name) : QString();
+        QWidget* Window = FHost.Bar()->windowAt(K);
+        const QString Title = ShownTitle(*Window);
+        if (Caption != Title)
+            return "captions: button " + std::to_string(K) + " of " + NameOf(FHost, Window) +
+                   " reads \"" + Text(Caption) + "\" for the title \"" + Text(Title) +
+                   "\" (set as \"" + Text(Window->windowTitle()) + "\", modified " +
+                   (Window->isWindowModified() ? "yes" : "no") + ")";
+    }
+    return {};
+}
+
+std::string FaceInvariants::CheckPressed() const {
+    const RIZErivEva* Panel = FHost.Panel();
+    std::vector<int> Down;
+    for (int K = 0; K < Panel->ButtonCount(); ++K)
+        if (Panel->Buttons(K)->Down())
+            Down.push_back(K);
+    if (Down.size() > 1)
+        return "pressed: " + std::to_string(Down.size()) + " buttons are down";
+    bool Decided = true;
+    QWidget* Active = ActiveRegisteredWindow(FHost, Decided);
+    if (!Decided)
+        return {};
+    const int Wanted = Active ? FHost.Bar()->indexOf(Active) : -1;
+    const int Pressed = Down.empty() ? -1 : Down.front();
+    if (Pressed == Wanted)
+        return {};
+    return "pressed: the active window is " + NameOf(FHost, Active) + " (its button " +
+           std::to_string(Wanted) + ") but the button down is " + std::to_string(Pressed) +
+           (Pressed >= 0 ? " of " + NameOf(FHost, FHost.Bar()->windowAt(Pressed)) : "") +
+           "; the application's active window is " + NameOf(FHost, QApplication::activeWindow());
+}
+
+std::string FaceInvariants::CheckRestore() const {
+    if (!FRestoreId)
+        return {};
+    const HostWindow* Window = FHost.Find(FRestoreId);
+    if (!Window || !Window->Widget)
+        return {};
+    QWidget* Widget = Window->Widget;
+    const std::string Name = "window " + std::to_string(FRestoreId);
+    if (FRestoredHeard != 1)
+        return "restore: a click on the button of " + Name + " emitted windowRestored " +
+               std::to_string(FRestoredHeard) + " times";
+    if (!Widget->isVisible() || Widget->isMinimized())
+        return "restore: a click on its button left " + Name +
+               (Widget->isMinimized() ? " minimized" : " hidden");
+    auto* Sub = qobject_cast<QMdiSubWindow*>(Widget);
+    if (Widget->isMaximized() && !(Sub && FMaximizedMode))
+        return "restore: a click on its button left " + Name + " maximized";
+    QWidget* Holder = Widget->window();
+    if (!Holder->isVisible() || Holder->isMinimized())
+        return "restore: a click on the button of " + Name + " left its " + NameOf(FHost, Holder) +
+               (Holder->isMinimized() ? " minimized" : " hidden");
+    if (QApplication::activeWindow() != Holder)
+        return "restore: a click on the button of " + Name + " left " +
+               NameOf(FHost, QApplication::activeWindow()) + " the active window";
+    if (Sub && Sub->mdiArea()->activeSubWindow() != Sub)
+        return "restore: a click on the button of " + Name + " left " +
+               NameOf(FHost, Sub->mdiArea()->activeSubWindow()) +
+               " the active subwindow of its area";
+    return {};
+}
+
+std::string DescribeFaceHost(FaceHost& Host) {
+    std::ostringstream Out;
+    const RIZErivEva* Panel = Host.Panel();
+    Out << "buttons";
+    for (int K = 0; K < Panel->ButtonCount(); ++K)
+        Out << " [" << NameOf(Host, Host.Bar()->windowAt(K))
+            << (Panel->Buttons(K)->Down() ? " down" : "") << "]";
+    Out << "; active " << NameOf(Host, QApplication::activeWindow());
+    for (int K = 0; K < 2; ++K)
+        if (Host.Area(K))
+            Out << ", area " << K << " active " << NameOf(Host, Host.Area(K)->activeSubWindow());
+    Out << "; windows";
+    for (const HostWindow* Window : Host.LiveWindows()) {
+        const QWidget* Widget = Window->Widget;
+        Out << " " << Window->Id << (Window->Main >= 0 ? "s" : "t")
+            << (Widget->isHidden()      ? "-hidden"
+                : Widget->isMinimized() ? "-min"
+                : Widget->isMaximized() ? "-max"
+                                        : "");
+    }
+    return Out.str();
+}
