@@ -134,6 +134,27 @@ TEST_F(TaskBarLimitsTest, WindowFreedWhileTheWarningIsOpenGetsNoButton) {
     EXPECT_EQ(Bar->ControlCount(), 254);
 }
 
+// The box's loop may end any other window of the bar, a filler as the 254th button was: the new
+// one takes the freed place, and every arrangement since sees live buttons only.
+TEST_F(TaskBarLimitsTest, AnotherWindowFreedWhileTheWarningIsOpenLosesOnlyItsOwnButton) {
+    FillTo(253);
+    TForm* Other = NewWindow("Other");
+    Bar->AddButton(Other, "Other", 0);
+    TForm* Window = NewWindow("Window");
+    BoxHandler Handler([&] {
+        delete Other;
+        SetHostClientWidth(300);
+    });
+
+    Bar->AddButton(Window, "Window", 0);
+
+    EXPECT_EQ(Handler.Texts.size(), 1u);
+    EXPECT_EQ(Bar->ButtonCount(), 254);
+    EXPECT_EQ(Bar->ControlCount(), 254);
+    ASSERT_NE(ButtonOf(Window), nullptr);
+    EXPECT_EQ(Bar->Buttons(253), ButtonOf(Window));
+}
+
 TEST_F(TaskBarLimitsTest, BarFreedWhileTheWarningIsOpenEndsTheAdd) {
     FillTo(254);
     TForm* Window = NewWindow("Window");

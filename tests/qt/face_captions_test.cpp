@@ -4,6 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
+
+#include <string>
 
 namespace {
 
@@ -56,6 +59,23 @@ TEST_F(FaceCaptionsTest, EveryAmpersandIsShownAndNoneTakesAKey) {
     Settle();
     EXPECT_EQ(Caption(0), "R&D notes");
     EXPECT_EQ(KeysOf(0), NumberKey(0));
+}
+
+// Qt's own rule for the placeholder is what the window's title bar shows: the title of its
+// window in the windowing system.
+TEST_F(FaceCaptionsTest, APlaceholderResolvesAsTheWindowsOwnTitleShowsIt) {
+    const char* Titles[] = {"[*]ab[*]",      "a[*]b[*]c[*]", "[*][*][*]x[*]", "[*]x[*][*]",
+                            "x[*][*][*][*]", "[*][*]a[*]",   "a[*]",          "[*]"};
+    for (const char* Title : Titles)
+        for (bool Modified : {false, true}) {
+            SCOPED_TRACE(std::string(Title) + (Modified ? " modified" : ""));
+            QWidget* Window = NewTopLevel(Title);
+            Window->setWindowModified(Modified);
+            Bar->addWindow(Window);
+            Settle();
+            EXPECT_EQ(Caption(0), Window->windowHandle()->title());
+            TopLevels.clear();
+        }
 }
 
 // A document named with an '&' before the letter of the host's menu leaves the menu's key to

@@ -475,4 +475,9 @@ bool detail::FormAccess::StandFor(TCustomForm* Form, QWidget* Window,
     return true;
 }
 
+bool detail::FormAccess::TakeWindowActivation(TCustomForm* Form) {
+    auto* Foreign = Form ? dynamic_cast<ForeignWindow*>(Form->FWindow.get()) : nullptr;
+    return Foreign && Foreign->TakeActivation();
+}
+
 } // namespace rizeriveva

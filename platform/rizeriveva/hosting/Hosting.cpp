@@ -32,6 +32,10 @@ bool StandFormForWindow(TCustomForm* Form, QWidget* Window, TWindowLookEvent Loo
     return detail::FormAccess::StandFor(Form, Window, std::move(LooksChanged));
 }
 
+bool TakeWindowActivation(TCustomForm* Form) {
+    return detail::FormAccess::TakeWindowActivation(Form);
+}
+
 void AssignIconPictures(const QIcon& Icon, int Side, TBitmap& Regular, TBitmap& Hot) {
     TakeIconPicture(Regular, Icon, Side, QIcon::Normal);
     TakeIconPicture(Hot, Icon, Side, QIcon::Active);

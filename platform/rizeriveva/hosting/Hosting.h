@@ -31,6 +31,12 @@ void PlaceControlInWidget(TWinControl* Control, QWidget* Host);
 // form's window.
 bool StandFormForWindow(TCustomForm* Form, QWidget* Window, TWindowLookEvent LooksChanged = {});
 
+// Where the window that Form stands for is active now (its area's active subwindow, or the
+// application's active window), Form becomes the active form, its OnActivate running, as if
+// the window had just been activated: a window that was active before a form stood for it was
+// told of by no activation. True when it is.
+bool TakeWindowActivation(TCustomForm* Form);
+
 // Regular and Hot become Icon's pictures at Side by Side pixels: its QIcon::Normal pixmap and
 // its QIcon::Active one, Qt's picture under the mouse. A Qt picture carries its own
 // transparency: no colour of it is keyed out. A bitmap whose mode the icon has no pixmap for is

@@ -23,12 +23,6 @@ static_assert(std::int64_t{RIZErivEva::MaxButtons} * TaskBar::MaximumButtonWidth
 
 namespace {
 
-bool IsActive(const QWidget& Window) {
-    if (const auto* Sub = qobject_cast<const QMdiSubWindow*>(&Window))
-        return Sub->mdiArea() && Sub->mdiArea()->activeSubWindow() == Sub;
-    return Window.isActiveWindow();
-}
-
 // Closed without being destroyed: the owner may show it again.
 bool IsClosed(const QWidget& Window) {
     return Window.isHidden() && Window.testAttribute(Qt::WA_WState_ExplicitShowHide);
@@ -169,14 +163,23 @@ bool TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Ca
                    << Window;
         return true;
     }
+    // The program's message handler hears the warning and may end the window, register or
+    // remove others, or end the bar: the window is nobody's news until it has its button.
+    const QPointer<QWidget> Watched(Window);
+    if (Count() < RIZErivEva::MaxButtons && Count() >= RIZErivEva::FirstCrowdedButton - 1) {
+        const QPointer<TaskBar> Face(&FFace);
+        qWarning("rizeriveva::qt::TaskBar: too many windows to display taskbar button (%d of %d)",
+                 Count() + 1, RIZErivEva::MaxButtons);
+        if (!Face)
+            return false;
+        if (!Watched || FormOf(Window) != Form)
+            return true;
+    }
     if (Count() >= RIZErivEva::MaxButtons) {
         FForms->Withdraw(Form);
         return Refuse(Window);
     }
     std::erase(FLeftOut, Window);
-    if (Count() >= RIZErivEva::FirstCrowdedButton - 1)
-        qWarning("rizeriveva::qt::TaskBar: too many windows to display taskbar button (%d of %d)",
-                 Count() + 1, RIZErivEva::MaxButtons);
     Form->OnActivate = [this, Form](TObject*) {
         RunAtQtEntry([&] { Activated(Form); });
     };
@@ -197,26 +200,33 @@ bool TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Ca
     };
     // A closed subwindow waiting to be shown was watched here until now.
     Window->removeEventFilter(this);
-    const bool Active = IsActive(*Window);
-    if (Active)
-        FBar->PressButton(Form);
+    FForms->Announced(Form);
     if (!Announce([&] { Q_EMIT FFace.windowAdded(Window); }))
         return false;
     if (!Announce([&] { Q_EMIT FFace.countChanged(Count()); }))
         return false;
-    // A slot may have taken the button away again.
-    if (Active && FormOf(Window))
-        return NoteActive(Window);
-    return true;
+    // A window active before it had its button was told of by no activation; its form becomes
+    // the active one as any activation makes it, pressing the button. A slot may have taken
+    // the button away again.
+    if (!Watched || FormOf(Window) != Form)
+        return true;
+    const QPointer<TaskBar> Face(&FFace);
+    TakeWindowActivation(Form);
+    return !Face.isNull();
 }
 
 bool TaskBar::Private::Refuse(QWidget* Window) {
     if (!Holds(FLeftOut, Window))
         FLeftOut.emplace_back(Window);
+    // The program's message handler may end the window: a window gone is refused nothing.
+    const QPointer<QWidget> Watched(Window);
+    const QPointer<TaskBar> Face(&FFace);
     qWarning() << "rizeriveva::qt::TaskBar: too many windows to display taskbar button; no button"
                   " for"
                << Window;
-    return Announce([&] { Q_EMIT FFace.windowRefused(Window); });
+    if (!Face)
+        return false;
+    return !Watched || Announce([&] { Q_EMIT FFace.windowRefused(Window); });
 }
 
 void TaskBar::Private::Remove(QWidget* Window) {
@@ -243,7 +253,8 @@ bool TaskBar::Private::NoteActive(QWidget* Window) {
 }
 
 void TaskBar::Private::FormEnded(const WindowForms::Registered& Gone) {
-    if (FEnding)
+    // A window that the program never heard of as added is never told of as removed.
+    if (FEnding || !Gone.Announced)
         return;
     // The window may be going as well: only its address is used then.
     auto* Sub = Gone.Live ? qobject_cast<QMdiSubWindow*>(Gone.Live.data()) : nullptr;

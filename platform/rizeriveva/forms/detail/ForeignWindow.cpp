@@ -17,6 +17,21 @@ namespace rizeriveva::detail {
 
 namespace {
 
+// The window that holds Sub's area comes back with it, in the state it had before it was
+// minimized: a subwindow brought forward in a window left minimized or hidden is never seen.
+void BringBackHolder(QMdiSubWindow& Sub) {
+    QWidget* Holder = Sub.window();
+    if (Holder == &Sub)
+        return;
+    if (Holder->isMinimized())
+        Holder->setWindowState(Holder->windowState() & ~Qt::WindowMinimized);
+    if (Holder->isHidden())
+        Holder->show();
+    Holder->raise();
+    if (!Holder->isActiveWindow())
+        Holder->activateWindow();
+}
+
 // What the window's owner and the windowing system do to it, as far as the form hears of it.
 class ForeignWindowFilter final : public QObject {
 public:
@@ -60,41 +75,7 @@ ForeignWindow::ForeignWindow(TControl& Form, QWidget* Surface, FormWindowClient&
     Surface->hide();
     FEndNotice = QObject::connect(&Window, &QObject::destroyed, Surface,
                                   [this] { Guarded([this] { Ended(); }); });
-    FFilter = new ForeignWindowFilter(Window, [this](QEvent::Type Heard) {
-        switch (Heard) {
-        case QEvent::WindowStateChange:
-            FClient.StateChanged();
-            break;
-        case QEvent::WindowActivate:
-            // A subwindow's activation is its area's to tell.
-            if (!SubWindow())
-                FormActivation::FocuslessWindowActivated(&FForm);
-            break;
-        case QEvent::Close:
-            // Whether the owner lets it close shows only after the event: a window that is
-            // hidden then has been closed for good, as the user sees it. Dropped with the
-            // filter, should the window go first.
-            QMetaObject::invokeMethod(
-                FFilter,
-                [this] {
-                    if (FWindow && !FWindow->isVisible())
-                        Guarded([this] { Ended(); });
-                },
-                Qt::QueuedConnection);
-            break;
-        case QEvent::WindowTitleChange:
-        case QEvent::ModifiedChange:
-            if (FLooksChanged)
-                FLooksChanged(wlTitle);
-            break;
-        case QEvent::WindowIconChange:
-            if (FLooksChanged)
-                FLooksChanged(wlIcon);
-            break;
-        default:
-            break;
-        }
-    });
+    FFilter = new ForeignWindowFilter(Window, [this](QEvent::Type Type) { Heard(Type); });
     WatchSubWindowActivation();
     // A request to activate a window of its own speaks for the window that holds the user's
     // input; a subwindow's area activates it without asking anyone.
@@ -108,6 +89,63 @@ ForeignWindow::~ForeignWindow() {
 
 QMdiSubWindow* ForeignWindow::SubWindow() const {
     return qobject_cast<QMdiSubWindow*>(FWindow.data());
+}
+
+bool ForeignWindow::IsActiveNow() const {
+    if (!FWindow)
+        return false;
+    if (const QMdiSubWindow* Sub = SubWindow())
+        return Sub->mdiArea() && Sub->mdiArea()->activeSubWindow() == Sub;
+    return FWindow->isActiveWindow();
+}
+
+bool ForeignWindow::TakeActivation() {
+    if (!IsActiveNow())
+        return false;
+    FormActivation::FocuslessWindowActivated(&FForm);
+    return true;
+}
+
+void ForeignWindow::Heard(QEvent::Type Type) {
+    switch (Type) {
+    case QEvent::WindowStateChange:
+        FClient.StateChanged();
+        break;
+    case QEvent::WindowActivate:
+        // A subwindow hears this when the window that holds its area becomes active, and its
+        // area tells nobody of its active subwindow then: that one is active again. Any other
+        // activation of a subwindow is its area's to tell.
+        if (!SubWindow() || IsActiveNow())
+            FormActivation::FocuslessWindowActivated(&FForm);
+        break;
+    case QEvent::Close: {
+        // Whether the owner let it close shows only after the event: a close that hid the
+        // window closed it for good, as the user sees it. A window hidden before is left as it
+        // was by any close that does not destroy it. Dropped with the filter, should the
+        // window go first.
+        const bool WasShown = !FWindow->isHidden();
+        QMetaObject::invokeMethod(
+            FFilter, [this, WasShown] { Guarded([&] { CloseHandled(WasShown); }); },
+            Qt::QueuedConnection);
+        break;
+    }
+    case QEvent::WindowTitleChange:
+    case QEvent::ModifiedChange:
+        if (FLooksChanged)
+            FLooksChanged(wlTitle);
+        break;
+    case QEvent::WindowIconChange:
+        if (FLooksChanged)
+            FLooksChanged(wlIcon);
+        break;
+    default:
+        break;
+    }
+}
+
+void ForeignWindow::CloseHandled(bool WasShown) {
+    if (FWindow && WasShown && FWindow->isHidden())
+        Ended();
 }
 
 void ForeignWindow::WatchSubWindowActivation() {
@@ -138,6 +176,7 @@ void ForeignWindow::BringToFront() {
         return;
     FWindow->raise();
     if (QMdiSubWindow* Sub = SubWindow()) {
+        BringBackHolder(*Sub);
         if (QMdiArea* Area = Sub->mdiArea())
             Area->setActiveSubWindow(Sub);
         // The area activates its subwindows itself: nobody can refuse.

@@ -9,6 +9,7 @@
 
 #include <rizeriveva/forms/detail/FormWindow.h>
 
+#include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -42,9 +43,14 @@ public:
     void SetClientGeometry(const QRect& Client) override {}
     QSize ClientSize() const override;
     void Show() override;
-    // A subwindow is activated by its area at once; a window of its own is activated by the
-    // windowing system, which may refuse.
+    // A subwindow is activated by its area at once, and the window that holds its area comes
+    // back with it (shown, out of its minimized state, active); a window of its own is
+    // activated by the windowing system, which may refuse.
     void BringToFront() override;
+    // Where the window is active now (its area's active subwindow, or the application's active
+    // window), the form becomes the active form, with its handlers: for a window that became
+    // active before the form stood for it, which no activation has told of. True when it is.
+    bool TakeActivation();
     void Withdraw() override;
     // An area whose active subwindow is maximized shows every subwindow it activates maximized,
     // the one before going back to normal: its own switching keeps that mode. Bringing a
@@ -57,6 +63,9 @@ public:
 
 private:
     QMdiSubWindow* SubWindow() const;
+    bool IsActiveNow() const;
+    void Heard(QEvent::Type Type);
+    void CloseHandled(bool WasShown);
     void WatchSubWindowActivation();
     void Ended();
 

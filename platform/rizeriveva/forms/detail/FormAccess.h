@@ -31,6 +31,10 @@ public:
     // change, from the one filter the form keeps on Window. False, and nothing changes, when
     // Window can be no form's window.
     static bool StandFor(TCustomForm* Form, QWidget* Window, TWindowLookEvent LooksChanged = {});
+    // Where Form stands for a window that is active now, though no activation told of it (it
+    // was active before Form stood for it), Form becomes the active form, with its handlers.
+    // True when it is.
+    static bool TakeWindowActivation(TCustomForm* Form);
 };
 
 inline QWidget* WindowOf(const TCustomForm* Form) {

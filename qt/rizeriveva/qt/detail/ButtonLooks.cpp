@@ -22,7 +22,11 @@ String LiteralCaption(const QString& Text) {
 }
 
 String CaptionOf(const QWidget& Window) {
-    return LiteralCaption(ShownTitle(Window.windowTitle(), Window.isWindowModified()));
+    // The mark shows where the window's title bar shows it: the style may leave it out.
+    const bool Marked =
+        Window.isWindowModified() &&
+        Window.style()->styleHint(QStyle::SH_TitleBar_ModifyNotification, nullptr, &Window);
+    return LiteralCaption(ShownTitle(Window.windowTitle(), Marked));
 }
 
 QIcon IconOf(const QWidget& Window) {

@@ -8,18 +8,19 @@ QString ShownTitle(const QString& Title, bool Modified) {
     QString Shown = Title;
     qsizetype Index = Shown.indexOf(Placeholder);
     while (Index != -1) {
-        qsizetype RunEnd = Index + Size;
+        Index += Size;
         int Count = 1;
-        while (Shown.mid(RunEnd, Size) == Placeholder) {
+        while (Shown.indexOf(Placeholder, Index) == Index) {
             ++Count;
-            RunEnd += Size;
+            Index += Size;
         }
         if (Count % 2 != 0) {
-            const qsizetype Last = RunEnd - Size;
+            const qsizetype Last = Index - Size;
             Shown.replace(Last, Size, Modified ? QStringLiteral("*") : QString());
-            RunEnd = Modified ? Last + 1 : Last;
         }
-        Index = Shown.indexOf(Placeholder, RunEnd);
+        // Qt looks on from where the run ended before its last placeholder was replaced, and so
+        // passes over what the replacement brought closer: a window's title bar shows so.
+        Index = Shown.indexOf(Placeholder, Index);
     }
     Shown.replace(QStringLiteral("[*][*]"), Placeholder);
     return Shown;

@@ -34,6 +34,11 @@ void WindowForms::Withdraw(TCustomForm* Form) {
     delete Form;
 }
 
+void WindowForms::Announced(const TCustomForm* Form) {
+    if (const auto Found = FRegistered.find(Form); Found != FRegistered.end())
+        Found->second.Announced = true;
+}
+
 TCustomForm* WindowForms::FormOf(const QWidget* Window) const {
     const auto Found = FFormOf.find(Window);
     return Found == FFormOf.end() ? nullptr : Found->second;

@@ -27,6 +27,7 @@ public:
         QPointer<QWidget> Live; // null once the window is going
         bool FollowsTitle;
         bool FollowsIcon;
+        bool Announced = false; // the program heard that the window got its button
     };
     // Hears of the end of a form that stood for a window, once the entry is gone.
     using EndNotice = std::function<void(const Registered& Gone)>;
@@ -40,6 +41,9 @@ public:
                          TWindowLookEvent LooksChanged);
     // Ends Form unheard of: its window was never the bar's.
     void Withdraw(TCustomForm* Form);
+    // The program is told from now on that Form's window got its button, and so hears of its
+    // end.
+    void Announced(const TCustomForm* Form);
 
     TCustomForm* FormOf(const QWidget* Window) const;
     const Registered* Find(const TComponent* Form) const;
