@@ -99,6 +99,10 @@ public:
     QMdiArea* MainArea() const { return Area; }
     rizeriveva::qt::TaskBar* TheBar() const { return Bar; }
     QMainWindow* MainWindow() const { return Host.get(); }
+    // A slot of the host's deletes Victim when the bar emits Signal the first time.
+    template <class Signal> void DeleteOn(Signal Emitted, QObject* Victim) {
+        QObject::connect(Bar, Emitted, Victim, [Victim] { delete Victim; });
+    }
     // Lets the bar go as a slot of the host's may: the fixture's bar is then null.
     void EndBar() {
         delete Bar;
@@ -238,8 +242,7 @@ const HostProgram Programs[] = {
      [](HostProgramTest& T) {
          const QList<QWidget*> Fillers = T.FillTo(254);
          auto [Scanned, First, Second] = T.NewAreaOfTwo();
-         QObject::connect(T.TheBar(), &rizeriveva::qt::TaskBar::windowAdded, Second,
-                          [Second = Second] { delete Second; });
+         T.DeleteOn(&rizeriveva::qt::TaskBar::windowAdded, Second);
          T.TheBar()->attachMdiArea(Scanned);
          return BarLook{Fillers + QList<QWidget*>{First}, First};
      }},
@@ -257,8 +260,7 @@ const HostProgram Programs[] = {
          const QList<QWidget*> Fillers = T.FillTo(256);
          auto [Scanned, First, Second] = T.NewAreaOfTwo();
          QSignalSpy Refused(T.TheBar(), &rizeriveva::qt::TaskBar::windowRefused);
-         QObject::connect(T.TheBar(), &rizeriveva::qt::TaskBar::windowRefused, Second,
-                          [Second = Second] { delete Second; });
+         T.DeleteOn(&rizeriveva::qt::TaskBar::windowRefused, Second);
          T.TheBar()->attachMdiArea(Scanned);
          EXPECT_EQ(Refused.count(), 1);
          return BarLook{Fillers, nullptr};
@@ -266,8 +268,7 @@ const HostProgram Programs[] = {
     {"a slot of windowAdded deletes the area scanned",
      [](HostProgramTest& T) {
          auto [Scanned, First, Second] = T.NewAreaOfTwo();
-         QObject::connect(T.TheBar(), &rizeriveva::qt::TaskBar::windowAdded, Scanned,
-                          [Scanned = Scanned] { delete Scanned; });
+         T.DeleteOn(&rizeriveva::qt::TaskBar::windowAdded, Scanned);
          T.TheBar()->attachMdiArea(Scanned);
          return BarLook{{}, nullptr};
      }},

@@ -21,9 +21,23 @@ namespace rizeriveva::qt {
  * buttons stand in one row from the bar's left edge, in the order their windows were
  * registered, all equally wide; they shrink together when the bar is too narrow for them. The
  * active window's button is pressed, a click on a button brings its window back (shown, neither
- * minimized nor maximized, in front and active), and a window that is closed or destroyed loses
- * its button. A subwindow of an MDI area whose active subwindow is maximized comes back
- * maximized instead, as the area's own switching brings it.
+ * minimized nor maximized, in front and active; a subwindow with the window that holds its
+ * area, out of its minimized state), and a window that is closed or destroyed loses its button.
+ * A subwindow of an MDI area whose active subwindow is maximized comes back maximized instead,
+ * as the area's own switching brings it.
+ *
+ * The pressed button is the button of the window that is active now: a subwindow in its area's
+ * sense (the area's active subwindow, also when the window that holds the area becomes active
+ * again), a top-level window in the application's. The bar follows every activation, close and
+ * removal, whoever causes it: the program, the area or the user. A window without a button
+ * that becomes active (a dialog of the program's, a window of another program) changes
+ * nothing: the button pressed before stays pressed while its window has it. When the window of
+ * the pressed button loses its button, no button is pressed until a window with one becomes
+ * active.
+ *
+ * A close loses the button where it hides the window, or destroys it: a window whose owner
+ * cancels the close keeps its button, and so does a hidden window that a close leaves as it
+ * was.
  *
  * A button shows its window's title as the window shows it, letter for letter (an `&` is an
  * `&`, never the mark of a key), with Qt's `[*]` placeholder resolved by
@@ -44,7 +58,9 @@ namespace rizeriveva::qt {
  *
  * No error of the bar's, nor one that a slot of the program's connected to its signals lets
  * escape where Qt calls the bar (its watch of the windows and areas, its click, its resizing),
- * unwinds Qt's frames: it goes to Qt's warnings.
+ * unwinds Qt's frames: it goes to Qt's warnings. A slot of the program's, or its message
+ * handler hearing the bar's warnings, may end any window, an area or the bar itself: the bar
+ * goes on with what is still alive.
  *
  * @code
  * auto* area = new QMdiArea;
@@ -175,8 +191,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// @brief @p window got a button.
     void windowAdded(QWidget* window);
-    /// @brief @p window lost its button. When the window was destroyed, the pointer only
-    /// tells which window it was.
+    /// @brief @p window lost its button; emitted only for a window that windowAdded() told of,
+    /// once. When the window was destroyed, the pointer only tells which window it was.
     void windowRemoved(QWidget* window);
     /// @brief @p window got no button: the bar holds 256 already.
     void windowRefused(QWidget* window);
