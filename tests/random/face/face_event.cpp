@@ -223,9 +223,12 @@ SeededPlan<FaceEvent> PlanFaceSession(std::uint64_t Seed, int EventCount) {
         } else {
             Event = AnyEvent(D);
         }
-        if (Event.Kind == FaceEventKind::AddSubWindow || Event.Kind == FaceEventKind::AddTopLevel ||
-            Event.Kind == FaceEventKind::NewSecondMain || Event.Kind == FaceEventKind::AddWindow ||
-            Event.Kind == FaceEventKind::Show)
+        // The box opens only on a crowded bar.
+        if (Crowded &&
+            (Event.Kind == FaceEventKind::AddSubWindow ||
+             Event.Kind == FaceEventKind::AddTopLevel ||
+             Event.Kind == FaceEventKind::NewSecondMain || Event.Kind == FaceEventKind::AddWindow ||
+             Event.Kind == FaceEventKind::Show))
             Event.Box = D.Chance(50) ? 0 : D.Below(BoxActionCount);
         Plan.Events.push_back(Event);
     }

@@ -31,13 +31,14 @@ std::string NameOf(FaceHost& Host, const QWidget* Window) {
                                             : Text(Window->metaObject()->className());
 }
 
-// The window whose button is pressed, as the bar's rule has it; Decided is false where the
-// rule leaves the pressed button as it was.
-QWidget* ActiveRegisteredWindow(FaceHost& Host, bool& Decided) {
+// The window whose button is pressed now, as the user sees it: the application's active window,
+// or the active subwindow of its area where it is a main window. Where no window is active, or
+// the active one is minimized (a window manager would have taken the focus away), the bar
+// cannot tell and Decided is false.
+QWidget* ActiveWindowNow(FaceHost& Host, bool& Decided) {
     Decided = true;
     QWidget* Active = QApplication::activeWindow();
-    if (!Active) {
-        // Nothing active: the bar's window lost the focus with every other.
+    if (!Active || Active->isMinimized()) {
         Decided = false;
         return nullptr;
     }
@@ -171,16 +172,37 @@ std::string FaceInvariants::CheckPressed() const {
     if (Down.size() > 1)
         return "pressed: " + std::to_string(Down.size()) + " buttons are down";
     bool Decided = true;
-    QWidget* Active = ActiveRegisteredWindow(FHost, Decided);
-    if (!Decided)
-        return {};
-    const int Wanted = Active ? FHost.Bar()->indexOf(Active) : -1;
+    QWidget* Active = ActiveWindowNow(FHost, Decided);
     const int Pressed = Down.empty() ? -1 : Down.front();
-    if (Pressed == Wanted)
+    const rizeriveva::qt::TaskBar* Bar = FHost.Bar();
+    const int Wanted = Active ? Bar->indexOf(Active) : -1;
+    // activeWindow() names the window of the pressed button, or none.
+    const int Named = Bar->activeWindow() ? Bar->indexOf(Bar->activeWindow()) : -1;
+    if (Named != Pressed)
+        return "pressed: button " + std::to_string(Pressed) + " is down, but activeWindow() is " +
+               NameOf(FHost, Bar->activeWindow()) + " (its button " + std::to_string(Named) + ")";
+    if (Decided && Pressed == Wanted)
+        return {};
+    // Once the window of the pressed button has lost it, no button is pressed until a window
+    // with a button becomes active: a window of its own that stayed active meanwhile has not.
+    if (Pressed == -1 && Active && Active->isWindow())
+        return {};
+    // Qt's area activates a subwindow added or shown while another window has the focus, and
+    // calls it active from then on: in the area's sense it is, and its button may be pressed.
+    const auto* PressedSub =
+        Pressed >= 0 ? qobject_cast<const QMdiSubWindow*>(Bar->windowAt(Pressed)) : nullptr;
+    if (PressedSub && PressedSub->mdiArea() &&
+        PressedSub->mdiArea()->activeSubWindow() == PressedSub &&
+        PressedSub->window() != QApplication::activeWindow())
+        return {};
+    // When no window is active, or the active one has no button, the button of the registered
+    // window active last stays pressed.
+    const int LastActive = Bar->activeWindow() ? Bar->indexOf(Bar->activeWindow()) : -1;
+    if ((!Decided || Wanted == -1) && (Pressed == -1 || Pressed == LastActive))
         return {};
     return "pressed: the active window is " + NameOf(FHost, Active) + " (its button " +
            std::to_string(Wanted) + ") but the button down is " + std::to_string(Pressed) +
-           (Pressed >= 0 ? " of " + NameOf(FHost, FHost.Bar()->windowAt(Pressed)) : "") +
+           (Pressed >= 0 ? " of " + NameOf(FHost, Bar->windowAt(Pressed)) : "") +
            "; the application's active window is " + NameOf(FHost, QApplication::activeWindow());
 }
 
@@ -208,7 +230,7 @@ std::string FaceInvariants::CheckRestore() const {
     if (QApplication::activeWindow() != Holder)
         return "restore: a click on the button of " + Name + " left " +
                NameOf(FHost, QApplication::activeWindow()) + " the active window";
-    if (Sub && Sub->mdiArea()->activeSubWindow() != Sub)
+    if (Sub && Sub->mdiArea() && Sub->mdiArea()->activeSubWindow() != Sub)
         return "restore: a click on the button of " + Name + " left " +
                NameOf(FHost, Sub->mdiArea()->activeSubWindow()) +
                " the active subwindow of its area";

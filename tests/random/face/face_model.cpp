@@ -63,6 +63,7 @@ int FaceModel::BoxOpened() {
         // The bar decides on a refusal before it tells of it.
         FBoxedRefused = FButtons.size() >= MaxButtons;
         FClosedInBox = 0;
+        FRemovedInBox = 0;
         return Id;
     }
     return 0;
@@ -82,6 +83,11 @@ void FaceModel::ResolveBoxed() {
     }
     if (FClosedInBox == Id) {
         Closed(*Window);
+        return;
+    }
+    if (FRemovedInBox == Id) {
+        if (Window->Main >= 0)
+            FExpected[Id].LeftOut = true;
         return;
     }
     Attempt(Id, true);

@@ -25,6 +25,8 @@ public:
     int BoxOpened();
     // While the box is open, the window being added was closed.
     void ClosedDuringBox(int Id) { FClosedInBox = Id; }
+    // While the box is open, the program took back with removeWindow the window being added.
+    void RemovedDuringBox(int Id) { FRemovedInBox = Id; }
     // The action is over: the rest register.
     void FinishAction();
 
@@ -66,6 +68,7 @@ private:
     int FBoxed = 0; // the window whose box is open, or was last
     bool FBoxedRefused = false;
     int FClosedInBox = 0;
+    int FRemovedInBox = 0;
     int FExpectedBoxes = 0;
     std::string FHeardFault;
 };

@@ -104,13 +104,18 @@ void FacePlayer::OnBox() {
         }
         break;
     case BoxRemovesNewWindow:
-        // It has no button yet: the bar ignores the call.
-        if (New)
+        // The program takes back the window it is registering: it gets no button.
+        if (New) {
+            FModel.RemovedDuringBox(New->Id);
             FHost.Bar()->removeWindow(New->Widget);
+        }
         break;
     case BoxClosesNewWindow:
         if (New && !(New->Traits & RefusesClose)) {
-            FModel.ClosedDuringBox(New->Id);
+            if (!(New->Traits & KeptOnClose))
+                FModel.Unregister(New->Id);
+            else if (!New->Widget->isHidden())
+                FModel.ClosedDuringBox(New->Id);
             New->Widget->close();
         }
         break;
@@ -213,8 +218,14 @@ void FacePlayer::PlayOnWindow(const FaceEvent& Event, HostWindow& Window) {
         FHost.TakeOutOfArea(Window);
         return;
     case FaceEventKind::Close:
-        if (!(Window.Traits & RefusesClose))
-            FModel.Closed(Window);
+        // A close that hides the window closes it for good; one that finds it hidden already
+        // leaves it as it was, unless it destroys it.
+        if (!(Window.Traits & RefusesClose)) {
+            if (!(Window.Traits & KeptOnClose))
+                FModel.Unregister(Window.Id);
+            else if (!Widget->isHidden())
+                FModel.Closed(Window);
+        }
         Widget->close();
         return;
     case FaceEventKind::Hide:

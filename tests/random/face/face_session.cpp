@@ -35,7 +35,7 @@ std::optional<SessionFault> PlayFaceSession(const FaceEventList& Events, int Cap
                 break;
             }
             if (std::string Found = Invariants.AfterEvent(); !Found.empty())
-                Fault = SessionFault{K, Found};
+                Fault = SessionFault{K, Found + "\n    (" + DescribeFaceHost(Host) + ")"};
             else if (OnEvent)
                 OnEvent(K);
         }
