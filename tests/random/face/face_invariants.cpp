@@ -42,9 +42,13 @@ QWidget* ActiveWindowNow(FaceHost& Host, bool& Decided) {
         Decided = false;
         return nullptr;
     }
+    // An area may call a hidden subwindow its active one, which the user cannot see: no
+    // window with a button is active then.
     for (int K = 0; K < 2; ++K)
-        if (Active == Host.Main(K))
-            return Host.Area(K)->activeSubWindow();
+        if (Active == Host.Main(K)) {
+            QMdiSubWindow* Sub = Host.Area(K)->activeSubWindow();
+            return Sub && Sub->isVisible() ? Sub : nullptr;
+        }
     return Active;
 }
 
