@@ -9,8 +9,6 @@
 #include "face_session.h"
 #include "random_program.h"
 
-#include <QApplication>
-
 #include <sstream>
 
 namespace {
@@ -26,11 +24,6 @@ std::string DescribeFigures(const FaceFigures& Figures) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuietPlatformNotes();
-    QApplication App(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
     const RandomDriver<FaceEvent, FaceFigures> Driver{
         "face_random_events",
         PlanFaceSession,
@@ -40,5 +33,5 @@ int main(int argc, char** argv) {
         ParseFaceEvents,
         DescribeFaceSession,
         DescribeFigures};
-    return RunRandomProgram(Driver, ReadRandomOptions(Driver.Program, argc, argv));
+    return RandomProgramMain(argc, argv, Driver);
 }

@@ -9,8 +9,6 @@
 #include "random_program.h"
 #include "random_session.h"
 
-#include <QApplication>
-
 #include <sstream>
 
 using namespace rizeriveva;
@@ -29,11 +27,6 @@ std::string DescribeFigures(const SessionFigures& Figures) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuietPlatformNotes();
-    QApplication App(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
     const RandomDriver<RandomEvent, SessionFigures> Driver{
         "random_events",
         PlanSession,
@@ -43,5 +36,5 @@ int main(int argc, char** argv) {
         ParseEvents,
         DescribeBar,
         DescribeFigures};
-    return RunRandomProgram(Driver, ReadRandomOptions(Driver.Program, argc, argv));
+    return RandomProgramMain(argc, argv, Driver);
 }

@@ -1,6 +1,6 @@
 #include "random_event.h"
 
-#include "quoted_text.h"
+#include "event_text.h"
 #include "random_draw.h"
 #include "random_keys.h"
 #include <rizeriveva/component/HZTaskBar.h>
@@ -187,24 +187,11 @@ std::string FormatEvents(const EventList& Events) {
 
 EventList ParseEvents(const std::string& Text) {
     EventList Events;
-    std::istringstream Lines(Text);
-    std::string Line;
-    for (int Number = 1; std::getline(Lines, Line); ++Number) {
-        std::istringstream In(Line);
-        std::string Name;
-        if (!(In >> Name) || Name[0] == '#')
-            continue;
-        const KindInfo* Info = nullptr;
-        for (const KindInfo& Candidate : Kinds)
-            if (Name == Candidate.Name)
-                Info = &Candidate;
-        RandomEvent Event;
-        const auto Fail = [&](const char* What) {
-            throw std::invalid_argument("event line " + std::to_string(Number) + ": " + What +
-                                        ": " + Line);
-        };
+    ReadEventLines(Text, [&](const std::string& Name, std::istream& In, const LineFault& Fail) {
+        const KindInfo* Info = FindKind(Kinds, Name);
         if (!Info)
             Fail("unknown event");
+        RandomEvent Event;
         Event.Kind = Info->Kind;
         if (!(In >> Event.A >> Event.B))
             Fail("expected two numbers");
@@ -214,7 +201,7 @@ EventList ParseEvents(const std::string& Text) {
             (Event.A < 0 || Event.A >= KeyCount()))
             Fail("no such key");
         Events.push_back(Event);
-    }
+    });
     return Events;
 }
 

@@ -1,10 +1,9 @@
 #include "face_event.h"
 
-#include "quoted_text.h"
+#include "event_text.h"
 #include "random_draw.h"
 
 #include <array>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -172,21 +171,8 @@ std::string FormatFaceEvents(const FaceEventList& Events) {
 
 FaceEventList ParseFaceEvents(const std::string& Text) {
     FaceEventList Events;
-    std::istringstream Lines(Text);
-    std::string Line;
-    for (int Number = 1; std::getline(Lines, Line); ++Number) {
-        std::istringstream In(Line);
-        std::string Name;
-        if (!(In >> Name) || Name[0] == '#')
-            continue;
-        const auto Fail = [&](const char* What) {
-            throw std::invalid_argument("event line " + std::to_string(Number) + ": " + What +
-                                        ": " + Line);
-        };
-        const KindInfo* Info = nullptr;
-        for (const KindInfo& Candidate : Kinds)
-            if (Name == Candidate.Name)
-                Info = &Candidate;
+    ReadEventLines(Text, [&](const std::string& Name, std::istream& In, const LineFault& Fail) {
+        const KindInfo* Info = FindKind(Kinds, Name);
         if (!Info)
             Fail("unknown event");
         FaceEvent Event;
@@ -198,7 +184,7 @@ FaceEventList ParseFaceEvents(const std::string& Text) {
         if (HasText(Event.Kind) && !Unquote(In, Event.Text))
             Fail("expected a quoted text");
         Events.push_back(Event);
-    }
+    });
     return Events;
 }
 

@@ -120,14 +120,18 @@ void FacePlayer::OnBox() {
         }
         break;
     case BoxDeletesSecondMain:
-        for (HostWindow* Window : FHost.LiveWindows())
-            if (Window->Main == 1)
-                FModel.Unregister(Window->Id);
-        FHost.DeleteSecondMain();
+        DeleteSecondMain();
         break;
     default:
         break;
     }
+}
+
+void FacePlayer::DeleteSecondMain() {
+    for (HostWindow* Window : FHost.LiveWindows())
+        if (Window->Main == 1)
+            FModel.Unregister(Window->Id);
+    FHost.DeleteSecondMain();
 }
 
 void FacePlayer::Play(const FaceEvent& Event) {
@@ -189,10 +193,7 @@ void FacePlayer::PlayHostCall(const FaceEvent& Event) {
         return;
     }
     case FaceEventKind::DeleteSecondMain:
-        for (HostWindow* Window : FHost.LiveWindows())
-            if (Window->Main == 1)
-                FModel.Unregister(Window->Id);
-        FHost.DeleteSecondMain();
+        DeleteSecondMain();
         return;
     default:
         return;

@@ -25,6 +25,8 @@ private:
     void PlayInput(const FaceEvent& Event);
     void ClickButton(int Index);
     void OnBox();
+    // With its area and its subwindows.
+    void DeleteSecondMain();
     HostWindow* PickWindow(int Index);
     bool Crowded();
 

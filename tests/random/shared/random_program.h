@@ -11,6 +11,8 @@
 #include "session_fault.h"
 #include "shortest_list.h"
 
+#include <QApplication>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -141,4 +143,16 @@ int RunRandomProgram(const RandomDriver<Event, Figures>& Driver, const RandomOpt
               << static_cast<long long>(Played / Total) << " events/s\n"
               << Driver.DescribeFigures(Added) << std::endl;
     return 0;
+}
+
+// The whole main of a random-event program: Qt's application as a host program has it,
+// offscreen unless told otherwise, Qt's notes quiet, and no end when the last window closes.
+template <class Event, class Figures>
+int RandomProgramMain(int argc, char** argv, const RandomDriver<Event, Figures>& Driver) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuietPlatformNotes();
+    QApplication App(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RunRandomProgram(Driver, ReadRandomOptions(Driver.Program, argc, argv));
 }
