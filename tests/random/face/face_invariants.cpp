@@ -126,26 +126,26 @@ std::string FaceInvariants::AfterEvent() {
 std::string FaceInvariants::CheckButtons() const {
     const rizeriveva::qt::TaskBar* Bar = FHost.Bar();
     const std::vector<int>& Expected = FModel.Buttons();
-    const RIZErivEva* Panel = FHost.Panel();
-    std::ostringstream Shown;
-    for (int K = 0; K < Bar->count(); ++K)
-        Shown << " " << NameOf(FHost, Bar->windowAt(K));
-    std::ostringstream Wanted;
-    for (int Id : Expected)
-        Wanted << " window " << Id;
-    const auto Fault = [&] {
-        return "buttons: the bar shows" + Shown.str() + ", expected" + Wanted.str();
-    };
-    if (Bar->count() != static_cast<int>(Expected.size()) || Panel->ButtonCount() != Bar->count())
-        return Fault();
-    for (int K = 0; K < Bar->count(); ++K) {
-        const HostWindow* Window = FHost.Find(Expected[K]);
-        if (!Window || !Window->Widget || Bar->windowAt(K) != Window->Widget)
-            return Fault();
-        if (Bar->indexOf(Window->Widget) != K)
-            return "buttons: indexOf(window " + std::to_string(Window->Id) + ") is " +
-                   std::to_string(Bar->indexOf(Window->Widget)) + ", its button stands at " +
-                   std::to_string(K);
+    const int Count = Bar->count();
+    if (FHost.Panel()->ButtonCount() != Count)
+        return "buttons: count() is " + std::to_string(Count) + " but the bar shows " +
+               std::to_string(FHost.Panel()->ButtonCount());
+    // The first place where the bar and the rules part, and what stands there on each side.
+    const int Longest = std::max(Count, static_cast<int>(Expected.size()));
+    for (int K = 0; K < Longest; ++K) {
+        QWidget* Shown = K < Count ? Bar->windowAt(K) : nullptr;
+        const HostWindow* Wanted =
+            K < static_cast<int>(Expected.size()) ? FHost.Find(Expected[K]) : nullptr;
+        QWidget* WantedWidget = Wanted ? Wanted->Widget.data() : nullptr;
+        if (Shown == WantedWidget && Shown && Bar->indexOf(Shown) == K)
+            continue;
+        return "buttons: " + std::to_string(Count) + " buttons for " +
+               std::to_string(Expected.size()) + " windows; button " + std::to_string(K) + " is " +
+               (Shown ? NameOf(FHost, Shown) : "missing") + ", expected " +
+               (Wanted ? "window " + std::to_string(Wanted->Id) : "none") +
+               (Shown && Bar->indexOf(Shown) != K
+                    ? " (indexOf says " + std::to_string(Bar->indexOf(Shown)) + ")"
+                    : "");
     }
     return {};
 }
@@ -245,15 +245,22 @@ std::string DescribeFaceHost(FaceHost& Host) {
     std::ostringstream Out;
     const RIZErivEva* Panel = Host.Panel();
     Out << "buttons";
-    for (int K = 0; K < Panel->ButtonCount(); ++K)
+    if (Panel->ButtonCount() > 24)
+        Out << " (" << Panel->ButtonCount() << ", the last 12)";
+    for (int K = Panel->ButtonCount() > 24 ? Panel->ButtonCount() - 12 : 0;
+         K < Panel->ButtonCount(); ++K)
         Out << " [" << NameOf(Host, Host.Bar()->windowAt(K))
             << (Panel->Buttons(K)->Down() ? " down" : "") << "]";
     Out << "; active " << NameOf(Host, QApplication::activeWindow());
     for (int K = 0; K < 2; ++K)
         if (Host.Area(K))
             Out << ", area " << K << " active " << NameOf(Host, Host.Area(K)->activeSubWindow());
+    const std::vector<HostWindow*> Live = Host.LiveWindows();
     Out << "; windows";
-    for (const HostWindow* Window : Host.LiveWindows()) {
+    if (Live.size() > 24)
+        Out << " (" << Live.size() << ", the last 12)";
+    for (const HostWindow* Window :
+         std::vector<HostWindow*>(Live.size() > 24 ? Live.end() - 12 : Live.begin(), Live.end())) {
         const QWidget* Widget = Window->Widget;
         Out << " " << Window->Id << (Window->Main >= 0 ? "s" : "t")
             << (Widget->isHidden()      ? "-hidden"

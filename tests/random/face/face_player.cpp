@@ -111,10 +111,9 @@ void FacePlayer::OnBox() {
         }
         break;
     case BoxClosesNewWindow:
+        // Destroyed by its close, or hidden by it, it gets no button.
         if (New && !(New->Traits & RefusesClose)) {
-            if (!(New->Traits & KeptOnClose))
-                FModel.Unregister(New->Id);
-            else if (!New->Widget->isHidden())
+            if (!(New->Traits & KeptOnClose) || !New->Widget->isHidden())
                 FModel.ClosedDuringBox(New->Id);
             New->Widget->close();
         }
