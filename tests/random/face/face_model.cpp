@@ -100,6 +100,11 @@ void FaceModel::FinishAction() {
         FQueue.pop_front();
         Attempt(Id, false);
     }
+    // Qt may show a closed subwindow again by itself (an area switching in its maximized mode
+    // shows the subwindow it activates): shown, it gets its button back.
+    for (HostWindow* Window : FHost.LiveWindows())
+        if (Window->Main >= 0 && WaitsToBeShown(Window->Id) && Window->Widget->isVisible())
+            Attempt(Window->Id, false);
 }
 
 void FaceModel::Unregister(int Id) {
