@@ -52,10 +52,15 @@ QWidget* ActiveWindowNow(FaceHost& Host, bool& Decided) {
     return Active;
 }
 
+// The area holds a maximized subwindow, whose state its switching hands on to the subwindow it
+// activates next (also one it left while its window was minimized and so had none active).
 bool InMaximizedMode(const QMdiSubWindow* Sub) {
     const QMdiArea* Area = Sub ? Sub->mdiArea() : nullptr;
-    const QMdiSubWindow* Current = Area ? Area->currentSubWindow() : nullptr;
-    return Current && Current->isMaximized();
+    if (!Area)
+        return false;
+    const QList<QMdiSubWindow*> Subs = Area->subWindowList();
+    return std::any_of(Subs.begin(), Subs.end(),
+                       [](const QMdiSubWindow* Each) { return Each->isMaximized(); });
 }
 
 } // namespace
