@@ -1,11 +1,12 @@
 #include "random_event.h"
 
+#include "event_text.h"
+#include "random_draw.h"
 #include "random_keys.h"
 #include <rizeriveva/component/HZTaskBar.h>
 
 #include <algorithm>
 #include <array>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -47,52 +48,6 @@ const KindInfo& InfoOf(EventKind Kind) {
             return Info;
     throw std::logic_error("event kind without a name");
 }
-
-std::string Quoted(const std::string& Text) {
-    std::string Out = "\"";
-    for (char C : Text) {
-        if (C == '"' || C == '\\')
-            Out += '\\';
-        if (C == '\n') {
-            Out += "\\n";
-            continue;
-        }
-        Out += C;
-    }
-    return Out + '"';
-}
-
-// Reads a quoted text from the rest of a line; false when there is none.
-bool Unquote(std::istream& In, std::string& Text) {
-    In >> std::ws;
-    if (In.get() != '"')
-        return false;
-    Text.clear();
-    for (int C = In.get(); C != EOF; C = In.get()) {
-        if (C == '"')
-            return true;
-        if (C == '\\') {
-            C = In.get();
-            if (C == 'n')
-                C = '\n';
-        }
-        Text += static_cast<char>(C);
-    }
-    return false;
-}
-
-// Deterministic draws: the standard engine is the same everywhere, its distributions are not.
-class Draw {
-public:
-    explicit Draw(std::uint64_t Seed) : FEngine(Seed) {}
-    int Below(int Bound) { return static_cast<int>(FEngine() % static_cast<std::uint64_t>(Bound)); }
-    int Between(int Low, int High) { return Low + Below(High - Low + 1); }
-    bool Chance(int Percent) { return Below(100) < Percent; }
-    std::int64_t Int32() { return static_cast<std::int32_t>(FEngine() & 0xffffffffu); }
-
-private:
-    std::mt19937_64 FEngine;
-};
 
 std::string WidthText(Draw& D) {
     static const char* const Fixed[] = {
@@ -140,18 +95,7 @@ RandomEvent AnyEvent(Draw& D) {
         {EventKind::ResizeMain, 4},       {EventKind::Hover, 3},
         {EventKind::ClickAt, 6},          {EventKind::TypeText, 2},
         {EventKind::ProcessEvents, 10}};
-    int Total = 0;
-    for (const Weighted& W : Weights)
-        Total += W.Weight;
-    int Roll = D.Below(Total);
-    EventKind Kind = EventKind::ProcessEvents;
-    for (const Weighted& W : Weights) {
-        if (Roll < W.Weight) {
-            Kind = W.Kind;
-            break;
-        }
-        Roll -= W.Weight;
-    }
+    const EventKind Kind = D.Weighted(Weights, static_cast<int>(std::size(Weights))).Kind;
 
     RandomEvent Event;
     Event.Kind = Kind;
@@ -238,32 +182,16 @@ std::string FormatEvent(const RandomEvent& Event) {
 }
 
 std::string FormatEvents(const EventList& Events) {
-    std::string Text;
-    for (const RandomEvent& Event : Events)
-        Text += FormatEvent(Event) + "\n";
-    return Text;
+    return FormatEventList<RandomEvent>(Events, FormatEvent);
 }
 
 EventList ParseEvents(const std::string& Text) {
     EventList Events;
-    std::istringstream Lines(Text);
-    std::string Line;
-    for (int Number = 1; std::getline(Lines, Line); ++Number) {
-        std::istringstream In(Line);
-        std::string Name;
-        if (!(In >> Name) || Name[0] == '#')
-            continue;
-        const KindInfo* Info = nullptr;
-        for (const KindInfo& Candidate : Kinds)
-            if (Name == Candidate.Name)
-                Info = &Candidate;
-        RandomEvent Event;
-        const auto Fail = [&](const char* What) {
-            throw std::invalid_argument("event line " + std::to_string(Number) + ": " + What +
-                                        ": " + Line);
-        };
+    ReadEventLines(Text, [&](const std::string& Name, std::istream& In, const LineFault& Fail) {
+        const KindInfo* Info = FindKind(Kinds, Name);
         if (!Info)
             Fail("unknown event");
+        RandomEvent Event;
         Event.Kind = Info->Kind;
         if (!(In >> Event.A >> Event.B))
             Fail("expected two numbers");
@@ -273,12 +201,12 @@ EventList ParseEvents(const std::string& Text) {
             (Event.A < 0 || Event.A >= KeyCount()))
             Fail("no such key");
         Events.push_back(Event);
-    }
+    });
     return Events;
 }
 
 SessionPlan PlanSession(std::uint64_t Seed, int EventCount) {
-    Draw D(Seed * 0x9e3779b97f4a7c15ull + 1);
+    Draw D = Draw::ForSeed(Seed);
     SessionPlan Plan;
     Plan.Seed = Seed;
     // A crowded session is short: every event with hundreds of windows open costs dearly.
@@ -286,7 +214,7 @@ SessionPlan PlanSession(std::uint64_t Seed, int EventCount) {
     if (Crowded)
         EventCount = std::min(EventCount, 420);
     // Two beyond the table's last slot: the add that finds it full is tried too.
-    Plan.ChildCap = Crowded ? RIZErivEva::MaxButtons + 2 : D.Between(2, 12);
+    Plan.Cap = Crowded ? RIZErivEva::MaxButtons + 2 : D.Between(2, 12);
     for (int K = 0; K < EventCount; ++K) {
         if (Crowded && K < 330 && D.Chance(85)) {
             // Now and then the window is resized while the warning box is open.

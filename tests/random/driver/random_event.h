@@ -4,6 +4,8 @@
 // (the n-th child, the n-th task button, a point in thousandths of the main window), so that a
 // shortened list still means something.
 
+#include "random_program.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -53,11 +55,7 @@ std::string FormatEvents(const EventList& Events);
 EventList ParseEvents(const std::string& Text);
 
 // How a seed's session goes: the events, and how many children may be open at once.
-struct SessionPlan {
-    std::uint64_t Seed = 0;
-    int ChildCap = 0;
-    EventList Events;
-};
+using SessionPlan = SeededPlan<RandomEvent>;
 
 // Most seeds keep a handful of children open; every sixty-fourth (7, 71, ...) crowds the bar
 // past the warning at the 255th button and up to its last slot, in at most 420 events.

@@ -45,11 +45,6 @@ std::optional<SessionFault> PlayEvents(DemoInvariants& Invariants, const EventLi
     return std::nullopt;
 }
 
-// Faults of one kind share the words before the first colon.
-std::string KindOf(const std::string& Message) {
-    return Message.substr(0, Message.find(':'));
-}
-
 } // namespace
 
 std::optional<SessionFault> PlaySession(const EventList& Events, int ChildCap,
@@ -65,44 +60,4 @@ std::optional<SessionFault> PlaySession(const EventList& Events, int ChildCap,
     }
     EndDemo();
     return Fault;
-}
-
-EventList ShortestFailingList(const EventList& Events, int ChildCap, const SessionFault& Fault,
-                              std::chrono::seconds TimeLimit, bool* Finished) {
-    const auto Deadline = std::chrono::steady_clock::now() + TimeLimit;
-    if (Finished)
-        *Finished = false;
-    const auto FailsAlike = [&](const EventList& Candidate) {
-        const std::optional<SessionFault> Found = PlaySession(Candidate, ChildCap);
-        return Found && KindOf(Found->Message) == KindOf(Fault.Message);
-    };
-    // Nothing after the failing event matters.
-    EventList Shortest(Events.begin(), Events.begin() + (Fault.EventIndex + 1));
-    std::size_t Parts = 2;
-    while (Shortest.size() >= 2) {
-        const std::size_t Size = Shortest.size();
-        const std::size_t Chunk = (Size + Parts - 1) / Parts;
-        bool Reduced = false;
-        for (std::size_t Start = 0; Start < Size; Start += Chunk) {
-            if (std::chrono::steady_clock::now() > Deadline)
-                return Shortest;
-            EventList Rest(Shortest.begin(), Shortest.begin() + Start);
-            Rest.insert(Rest.end(), Shortest.begin() + std::min(Size, Start + Chunk),
-                        Shortest.end());
-            if (FailsAlike(Rest)) {
-                Shortest = Rest;
-                Parts = std::max<std::size_t>(Parts - 1, 2);
-                Reduced = true;
-                break;
-            }
-        }
-        if (Reduced)
-            continue;
-        if (Parts >= Size)
-            break;
-        Parts = std::min(Parts * 2, Size);
-    }
-    if (Finished)
-        *Finished = true;
-    return Shortest;
 }

@@ -31,7 +31,7 @@ TEST(CrashReportDeathTest, NamesTheSeedAndTheEventAfterTheSanitizersReport) {
                                      std::uint64_t{4294967297}, UINT64_MAX}) {
         EXPECT_DEATH(
             {
-                ReportCrashesFromNowOn();
+                ReportCrashesFromNowOn("random_events");
                 NoteCrashPosition(Seed, 7);
                 ReadWildAddress();
             },

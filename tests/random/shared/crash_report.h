@@ -14,5 +14,6 @@
 #endif
 #endif
 
-void ReportCrashesFromNowOn();
+// Program names the driver in the report.
+void ReportCrashesFromNowOn(const char* Program);
 void NoteCrashPosition(std::uint64_t Seed, int Event);

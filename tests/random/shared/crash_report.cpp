@@ -18,6 +18,8 @@ std::atomic<std::uint64_t> CurrentSeed{0};
 std::atomic<int> CurrentEvent{0};
 // The sanitizer ends its report with an abort, which must not name the position twice.
 std::atomic<bool> PositionWritten{false};
+// Set once, before any handler is in place.
+const char* ProgramName = "random";
 static_assert(std::atomic<std::uint64_t>::is_always_lock_free &&
               std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
@@ -42,7 +44,9 @@ void WriteNumber(std::uint64_t Number) {
 void WriteCrashPosition() {
     if (PositionWritten.exchange(true))
         return;
-    WriteText("\nrandom_events: crashed in seed ");
+    WriteText("\n");
+    WriteText(ProgramName);
+    WriteText(": crashed in seed ");
     WriteNumber(CurrentSeed.load());
     WriteText(" during event ");
     WriteNumber(static_cast<std::uint64_t>(CurrentEvent.load()));
@@ -57,7 +61,8 @@ void ReportCrash(int Signal) {
 
 } // namespace
 
-void ReportCrashesFromNowOn() {
+void ReportCrashesFromNowOn(const char* Program) {
+    ProgramName = Program;
 #ifdef RIZ_UNDER_ADDRESS_SANITIZER
     // Called once the sanitizer has reported a fault of memory, of undefined behaviour or a
     // crash, whether it then aborts or exits.
