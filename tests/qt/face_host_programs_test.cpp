@@ -224,6 +224,20 @@ const HostProgram Programs[] = {
          EXPECT_EQ(Restored.count(), 1);
          return BarLook{{Sub}, Sub};
      }},
+    {"a subwindow taken out of its area and registered on its own is a window of its own",
+     [](HostProgramTest& T) {
+         T.TheBar()->attachMdiArea(T.MainArea());
+         QMdiSubWindow* Out = T.Keep(T.NewSubWindow("out"));
+         T.MainArea()->removeSubWindow(Out);
+         T.Settle();
+         T.TheBar()->addWindow(Out);
+         Out->showNormal();
+         T.Settle();
+         T.ClickButton(0);
+         EXPECT_EQ(QApplication::activeWindow(), Out);
+         EXPECT_EQ(T.TheBar()->activeWindow(), Out);
+         return BarLook{{Out}, Out};
+     }},
     {"a window the host ends at its crowding warning is neither added nor removed",
      [](HostProgramTest& T) {
          const QList<QWidget*> Fillers = T.FillTo(254);

@@ -267,7 +267,8 @@ void TaskBar::Private::Remove(QWidget* Window) {
     if (!FormOf(Window))
         return;
     // A subwindow of an area stays without a button until the program gives it one again.
-    if (qobject_cast<QMdiSubWindow*>(Window) && !Holds(FLeftOut, Window))
+    const auto* Sub = qobject_cast<QMdiSubWindow*>(Window);
+    if (Sub && Sub->mdiArea() && !Holds(FLeftOut, Window))
         FLeftOut.emplace_back(Window);
     // The form's end takes the button with it and tells who listens.
     delete FormOf(Window);

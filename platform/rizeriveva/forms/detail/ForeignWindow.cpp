@@ -88,14 +88,16 @@ ForeignWindow::~ForeignWindow() {
 }
 
 QMdiSubWindow* ForeignWindow::SubWindow() const {
-    return qobject_cast<QMdiSubWindow*>(FWindow.data());
+    // A subwindow taken out of its area (QMdiArea::removeSubWindow) is a window of its own.
+    auto* Sub = qobject_cast<QMdiSubWindow*>(FWindow.data());
+    return Sub && Sub->mdiArea() ? Sub : nullptr;
 }
 
 bool ForeignWindow::IsActiveNow() const {
     if (!FWindow)
         return false;
     if (const QMdiSubWindow* Sub = SubWindow())
-        return Sub->mdiArea() && Sub->mdiArea()->activeSubWindow() == Sub;
+        return Sub->mdiArea()->activeSubWindow() == Sub;
     return FWindow->isActiveWindow();
 }
 

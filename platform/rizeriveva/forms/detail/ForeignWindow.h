@@ -62,6 +62,7 @@ public:
     void SetIcon(const QIcon& Icon) override {}
 
 private:
+    // The window as a subwindow of the area that holds it now; null for a window of its own.
     QMdiSubWindow* SubWindow() const;
     bool IsActiveNow() const;
     void Heard(QEvent::Type Type);
