@@ -238,6 +238,35 @@ const HostProgram Programs[] = {
          EXPECT_EQ(T.TheBar()->activeWindow(), Out);
          return BarLook{{Out}, Out};
      }},
+    // The area's active subwindow hidden while another window was active: the click brings
+    // back the subwindow its area holds active already, and tells nobody of it.
+    {"a click on the hidden active subwindow after the active tool window closed activates it",
+     [](HostProgramTest& T) {
+         T.TheBar()->attachMdiArea(T.MainArea());
+         QMdiSubWindow* Doc = T.NewSubWindow("doc");
+         QWidget* Tool = T.NewTopLevel("tool");
+         T.TheBar()->addWindow(Tool);
+         T.Activate(Tool);
+         Tool->close();
+         Doc->hide();
+         T.Activate(T.MainWindow());
+         T.ClickButton(0);
+         EXPECT_EQ(T.TheBar()->activeWindow(), Doc);
+         return BarLook{{Doc}, Doc};
+     }},
+    {"a click on the hidden active subwindow while a tool window is active activates it",
+     [](HostProgramTest& T) {
+         T.TheBar()->attachMdiArea(T.MainArea());
+         QMdiSubWindow* Doc = T.NewSubWindow("doc");
+         Doc->hide();
+         QWidget* Tool = T.NewTopLevel("tool");
+         T.TheBar()->addWindow(Tool);
+         T.Activate(Tool);
+         T.Activate(T.MainWindow());
+         T.ClickButton(0);
+         EXPECT_EQ(T.TheBar()->activeWindow(), Doc);
+         return BarLook{{Doc, Tool}, Doc};
+     }},
     {"a window the host ends at its crowding warning is neither added nor removed",
      [](HostProgramTest& T) {
          const QList<QWidget*> Fillers = T.FillTo(254);

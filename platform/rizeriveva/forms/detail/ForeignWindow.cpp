@@ -179,8 +179,10 @@ void ForeignWindow::BringToFront() {
     FWindow->raise();
     if (QMdiSubWindow* Sub = SubWindow()) {
         BringBackHolder(*Sub);
-        if (QMdiArea* Area = Sub->mdiArea())
-            Area->setActiveSubWindow(Sub);
+        Sub->mdiArea()->setActiveSubWindow(Sub);
+        // The area tells nobody when the subwindow was its active one already (hidden, or in
+        // a window that was not active): the form becomes the active form all the same.
+        TakeActivation();
         // The area activates its subwindows itself: nobody can refuse.
         FClient.ActivationAnswered(true);
         return;
