@@ -96,6 +96,14 @@ public:
         auto* Second = Keep(new QMdiArea);
         return {Second, Second->addSubWindow(new QWidget), Second->addSubWindow(new QWidget)};
     }
+    // A second main window of the host's, shown, with an area; its area.
+    QMdiArea* NewSecondMain() {
+        auto* Second = Keep(new QMainWindow);
+        auto* SecondArea = new QMdiArea;
+        Second->setCentralWidget(SecondArea);
+        Second->show();
+        return SecondArea;
+    }
     QMdiArea* MainArea() const { return Area; }
     rizeriveva::qt::TaskBar* TheBar() const { return Bar; }
     QMainWindow* MainWindow() const { return Host.get(); }
@@ -205,10 +213,8 @@ const HostProgram Programs[] = {
      }},
     {"a click on a subwindow of a minimized main window brings that window back",
      [](HostProgramTest& T) {
-         auto* Second = T.Keep(new QMainWindow);
-         auto* SecondArea = new QMdiArea;
-         Second->setCentralWidget(SecondArea);
-         Second->show();
+         QMdiArea* SecondArea = T.NewSecondMain();
+         QWidget* Second = SecondArea->window();
          T.TheBar()->attachMdiArea(SecondArea);
          QMdiSubWindow* Sub = SecondArea->addSubWindow(new QWidget);
          Sub->setWindowTitle("far");
@@ -266,6 +272,35 @@ const HostProgram Programs[] = {
          T.ClickButton(0);
          EXPECT_EQ(T.TheBar()->activeWindow(), Doc);
          return BarLook{{Doc, Tool}, Doc};
+     }},
+    // The area activates a subwindow added while another window has the focus, and its
+    // button is pressed; the area lets it go once its window is minimized.
+    {"the press a subwindow took from a tool window goes back when its main window minimizes",
+     [](HostProgramTest& T) {
+         T.TheBar()->attachMdiArea(T.MainArea());
+         QWidget* Tool = T.NewTopLevel("tool");
+         T.TheBar()->addWindow(Tool);
+         T.Activate(Tool);
+         QMdiSubWindow* Doc = T.NewSubWindow("doc");
+         T.MainWindow()->showMinimized();
+         T.Settle();
+         EXPECT_EQ(T.TheBar()->activeWindow(), Tool);
+         return BarLook{{Tool, Doc}, Tool};
+     }},
+    {"the press a subwindow took from a second main window goes back when its main minimizes",
+     [](HostProgramTest& T) {
+         QMdiArea* SecondArea = T.NewSecondMain();
+         QWidget* Second = SecondArea->window();
+         T.TheBar()->attachMdiArea(T.MainArea());
+         T.TheBar()->attachMdiArea(SecondArea);
+         QMdiSubWindow* Far = SecondArea->addSubWindow(new QWidget);
+         Far->show();
+         T.Activate(Second);
+         QMdiSubWindow* Doc = T.NewSubWindow("doc");
+         T.MainWindow()->showMinimized();
+         T.Settle();
+         EXPECT_EQ(T.TheBar()->activeWindow(), Far);
+         return BarLook{{Far, Doc}, Far};
      }},
     {"a window the host ends at its crowding warning is neither added nor removed",
      [](HostProgramTest& T) {

@@ -7,6 +7,7 @@
 #include <rizeriveva/qt/detail/ServedWindowKeys.h>
 #include <rizeriveva/qt/detail/WindowForms.h>
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
 #include <QKeySequence>
@@ -40,6 +41,17 @@ std::vector<QPointer<QMdiSubWindow>> SubWindowsOf(const QMdiArea& Area) {
 
 bool Holds(const std::vector<QPointer<QWidget>>& Windows, const QWidget* Window) {
     return std::find(Windows.begin(), Windows.end(), Window) != Windows.end();
+}
+
+// Window is the one the user works in now: the application's active window, or the active
+// subwindow of an area in it.
+bool IsActiveNow(const QWidget& Window) {
+    const QWidget* Active = QApplication::activeWindow();
+    if (!Active)
+        return false;
+    if (const auto* Sub = qobject_cast<const QMdiSubWindow*>(&Window); Sub && Sub->mdiArea())
+        return Sub->window() == Active && Sub->mdiArea()->activeSubWindow() == Sub;
+    return &Window == Active;
 }
 
 } // namespace
@@ -89,6 +101,9 @@ private:
     bool Refuse(QWidget* Window);
     void Activated(TCustomForm* Form);
     bool NoteActive(QWidget* Window);
+    // Hears when Area lets its active subwindow go, which no focus change tells of.
+    void WatchActivation(QMdiArea* Area);
+    void AreaDeactivated(const QMdiArea* Area);
     void FormEnded(const WindowForms::Registered& Gone);
     // Gives every subwindow of Area that the area lists its button, where it is not closed
     // (then it waits to be shown), refused, or taken away by the program.
@@ -112,6 +127,8 @@ private:
     std::unique_ptr<RIZErivEva> FBar;
     std::unique_ptr<detail::ServedWindowKeys> FKeys;
     std::vector<QPointer<QMdiArea>> FAreas;
+    // Every area that holds a registered subwindow, or did: they tell of their activations.
+    std::vector<QPointer<QMdiArea>> FWatchedAreas;
     // Subwindows of the areas that get a button only from addWindow: refused for want of room,
     // or taken away by removeWindow.
     std::vector<QPointer<QWidget>> FLeftOut;
@@ -213,6 +230,8 @@ bool TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Ca
         return Refuse(Window);
     }
     std::erase(FLeftOut, Window);
+    if (auto* Sub = qobject_cast<QMdiSubWindow*>(Window))
+        WatchActivation(Sub->mdiArea());
     Form->OnActivate = [this, Form](TObject*) {
         RunAtQtEntry([&] { Activated(Form); });
     };
@@ -285,6 +304,37 @@ bool TaskBar::Private::NoteActive(QWidget* Window) {
         return true;
     FActive = Window;
     return Announce([&] { Q_EMIT FFace.activeWindowChanged(Window); });
+}
+
+void TaskBar::Private::WatchActivation(QMdiArea* Area) {
+    if (!Area)
+        return;
+    std::erase_if(FWatchedAreas, [](const QPointer<QMdiArea>& Known) { return Known.isNull(); });
+    if (std::find(FWatchedAreas.begin(), FWatchedAreas.end(), Area) != FWatchedAreas.end())
+        return;
+    FWatchedAreas.emplace_back(Area);
+    QObject::connect(Area, &QMdiArea::subWindowActivated, this, [this, Area](QMdiSubWindow* Now) {
+        if (!Now)
+            RunAtQtEntry([&] { AreaDeactivated(Area); });
+    });
+}
+
+void TaskBar::Private::AreaDeactivated(const QMdiArea* Area) {
+    // The area activates a subwindow that is added or shown while another window has the
+    // focus, and its button is pressed then; once the area lets it go again (its window
+    // minimized, say), the press goes back to the window the user works in. Where that window
+    // has no button, the button of the window active last stays pressed.
+    const auto* Sub = qobject_cast<const QMdiSubWindow*>(FActive);
+    if (!Sub || Sub->mdiArea() != Area || Sub->window()->isActiveWindow())
+        return;
+    for (int K = 0; K < FBar->ButtonCount(); ++K) {
+        TCustomForm* Form = FBar->Buttons(K)->Form();
+        const WindowForms::Registered* Found = FForms->Find(Form);
+        if (Found && Found->Live && IsActiveNow(*Found->Live)) {
+            TakeWindowActivation(Form);
+            return;
+        }
+    }
 }
 
 void TaskBar::Private::FormEnded(const WindowForms::Registered& Gone) {

@@ -29,7 +29,9 @@ namespace rizeriveva::qt {
  * The pressed button is the button of the window that is active now: a subwindow in its area's
  * sense (the area's active subwindow, also when the window that holds the area becomes active
  * again), a top-level window in the application's. The bar follows every activation, close and
- * removal, whoever causes it: the program, the area or the user. A window without a button
+ * removal, whoever causes it: the program, the area or the user. A subwindow that an area
+ * activated while another window had the focus gives the press back to the window active now
+ * once the area lets it go (its window minimized). A window without a button
  * that becomes active (a dialog of the program's, a window of another program) changes
  * nothing: the button pressed before stays pressed while its window has it. When the window of
  * the pressed button loses its button, no button is pressed until a window with one becomes
