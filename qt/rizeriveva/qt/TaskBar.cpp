@@ -99,6 +99,8 @@ private:
     // Emits through Emit; false when a slot destroyed the bar meanwhile.
     template <class Call> bool Announce(Call&& Emit);
     bool Refuse(QWidget* Window);
+    // Window gets a button again only from addWindow, never from a look at its area.
+    void LeaveOut(QWidget* Window);
     void Activated(TCustomForm* Form);
     bool NoteActive(QWidget* Window);
     // Hears when Area lets its active subwindow go, which no focus change tells of.
@@ -268,9 +270,13 @@ bool TaskBar::Private::Add(QWidget* Window, const QIcon& Icon, const QString& Ca
     return !Face.isNull();
 }
 
-bool TaskBar::Private::Refuse(QWidget* Window) {
+void TaskBar::Private::LeaveOut(QWidget* Window) {
     if (!Holds(FLeftOut, Window))
         FLeftOut.emplace_back(Window);
+}
+
+bool TaskBar::Private::Refuse(QWidget* Window) {
+    LeaveOut(Window);
     // The program's message handler may end the window: a window gone is refused nothing.
     const QPointer<QWidget> Watched(Window);
     const QPointer<TaskBar> Face(&FFace);
@@ -287,8 +293,8 @@ void TaskBar::Private::Remove(QWidget* Window) {
         return;
     // A subwindow of an area stays without a button until the program gives it one again.
     const auto* Sub = qobject_cast<QMdiSubWindow*>(Window);
-    if (Sub && Sub->mdiArea() && !Holds(FLeftOut, Window))
-        FLeftOut.emplace_back(Window);
+    if (Sub && Sub->mdiArea())
+        LeaveOut(Window);
     // The form's end takes the button with it and tells who listens.
     delete FormOf(Window);
 }
