@@ -230,6 +230,24 @@ const HostProgram Programs[] = {
          EXPECT_EQ(Restored.count(), 1);
          return BarLook{{Sub}, Sub};
      }},
+    {"a click activates a kept subwindow closed while its main window was minimized",
+     [](HostProgramTest& T) {
+         T.TheBar()->attachMdiArea(T.MainArea());
+         QMdiSubWindow* Kept = T.NewKeptSubWindow("kept");
+         QMdiSubWindow* Other = T.NewSubWindow("other");
+         T.MainWindow()->showMinimized();
+         T.Settle();
+         Kept->close();
+         T.MainWindow()->showNormal();
+         HostProgramTest::Activate(T.MainWindow());
+         Kept->show();
+         Other->showMinimized();
+         T.Settle();
+         // Shown again, it has a new button, at the end.
+         T.ClickButton(1);
+         EXPECT_EQ(T.MainArea()->activeSubWindow(), Kept);
+         return BarLook{{Other, Kept}, Kept};
+     }},
     {"a subwindow taken out of its area and registered on its own is a window of its own",
      [](HostProgramTest& T) {
          T.TheBar()->attachMdiArea(T.MainArea());

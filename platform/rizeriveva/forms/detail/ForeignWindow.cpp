@@ -5,9 +5,11 @@
 #include <rizeriveva/forms/detail/FormActivation.h>
 #include <rizeriveva/forms/detail/UserInputWindow.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShowEvent>
 #include <QWidget>
 
 #include <functional>
@@ -30,6 +32,20 @@ void BringBackHolder(QMdiSubWindow& Sub) {
     Holder->raise();
     if (!Holder->isActiveWindow())
         Holder->activateWindow();
+}
+
+// An area switches activation off for its visible subwindows while it is hidden, and on again
+// for those visible when it is shown: a subwindow hidden in between (closed, kept, while its
+// main window was minimized) refuses activation for good, a click into it included. The
+// area's own show handling is what turns it on again; it lays out nothing that is not pending.
+void ActivateInArea(QMdiSubWindow& Sub) {
+    QMdiArea& Area = *Sub.mdiArea();
+    Area.setActiveSubWindow(&Sub);
+    if (Area.activeSubWindow() == &Sub || !Sub.isVisible() || !Sub.isEnabled() || !Area.isVisible())
+        return;
+    QShowEvent Shown;
+    QCoreApplication::sendEvent(&Area, &Shown);
+    Area.setActiveSubWindow(&Sub);
 }
 
 // What the window's owner and the windowing system do to it, as far as the form hears of it.
@@ -179,7 +195,7 @@ void ForeignWindow::BringToFront() {
     FWindow->raise();
     if (QMdiSubWindow* Sub = SubWindow()) {
         BringBackHolder(*Sub);
-        Sub->mdiArea()->setActiveSubWindow(Sub);
+        ActivateInArea(*Sub);
         // The area tells nobody when the subwindow was its active one already (hidden, or in
         // a window that was not active): the form becomes the active form all the same.
         TakeActivation();
