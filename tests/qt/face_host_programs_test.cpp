@@ -320,6 +320,42 @@ const HostProgram Programs[] = {
          EXPECT_EQ(T.TheBar()->activeWindow(), Far);
          return BarLook{{Far, Doc}, Far};
      }},
+    {"the press a subwindow took from a second main window goes back when it loses its button",
+     [](HostProgramTest& T) {
+         QMdiArea* SecondArea = T.NewSecondMain();
+         QWidget* Second = SecondArea->window();
+         T.TheBar()->attachMdiArea(T.MainArea());
+         T.TheBar()->attachMdiArea(SecondArea);
+         QMdiSubWindow* Far = SecondArea->addSubWindow(new QWidget);
+         Far->show();
+         T.Activate(Second);
+         QMdiSubWindow* Removed = T.NewSubWindow("removed");
+         QMdiSubWindow* Closed = T.NewSubWindow("closed");
+         EXPECT_EQ(T.TheBar()->activeWindow(), Closed);
+         Closed->close();
+         T.Settle();
+         EXPECT_EQ(T.TheBar()->activeWindow(), Removed);
+         T.TheBar()->removeWindow(Removed);
+         T.Settle();
+         EXPECT_EQ(T.TheBar()->activeWindow(), Far);
+         return BarLook{{Far}, Far};
+     }},
+    {"the press a subwindow took from a tool window goes back when its area activates another",
+     [](HostProgramTest& T) {
+         T.TheBar()->attachMdiArea(T.MainArea());
+         QMdiSubWindow* Unlisted = T.NewSubWindow("unlisted");
+         T.Settle();
+         T.TheBar()->removeWindow(Unlisted);
+         QWidget* Tool = T.NewTopLevel("tool");
+         T.TheBar()->addWindow(Tool);
+         T.Activate(Tool);
+         QMdiSubWindow* Doc = T.NewSubWindow("doc");
+         EXPECT_EQ(T.TheBar()->activeWindow(), Doc);
+         Unlisted->showMaximized();
+         T.Settle();
+         EXPECT_EQ(T.TheBar()->activeWindow(), Tool);
+         return BarLook{{Tool, Doc}, Tool};
+     }},
     {"a window the host ends at its crowding warning is neither added nor removed",
      [](HostProgramTest& T) {
          const QList<QWidget*> Fillers = T.FillTo(254);

@@ -105,7 +105,9 @@ private:
     bool NoteActive(QWidget* Window);
     // Hears when Area lets its active subwindow go, which no focus change tells of.
     void WatchActivation(QMdiArea* Area);
-    void AreaDeactivated(const QMdiArea* Area);
+    void AreaLetGo(const QMdiArea* Area);
+    // Presses the button of the window the user works in now, if it has one.
+    void PressActiveNow();
     void FormEnded(const WindowForms::Registered& Gone);
     // Gives every subwindow of Area that the area lists its button, where it is not closed
     // (then it waits to be shown), refused, or taken away by the program.
@@ -320,19 +322,25 @@ void TaskBar::Private::WatchActivation(QMdiArea* Area) {
         return;
     FWatchedAreas.emplace_back(Area);
     QObject::connect(Area, &QMdiArea::subWindowActivated, this, [this, Area](QMdiSubWindow* Now) {
-        if (!Now)
-            RunAtQtEntry([&] { AreaDeactivated(Area); });
+        // A registered subwindow's form hears of its own activation.
+        if (!Now || !FormOf(Now))
+            RunAtQtEntry([&] { AreaLetGo(Area); });
     });
 }
 
-void TaskBar::Private::AreaDeactivated(const QMdiArea* Area) {
+void TaskBar::Private::AreaLetGo(const QMdiArea* Area) {
     // The area activates a subwindow that is added or shown while another window has the
     // focus, and its button is pressed then; once the area lets it go again (its window
-    // minimized, say), the press goes back to the window the user works in. Where that window
-    // has no button, the button of the window active last stays pressed.
+    // minimized, or another subwindow without a button active), the press goes back to the
+    // window the user works in. Where that window has no button, the button of the window
+    // active last stays pressed.
     const auto* Sub = qobject_cast<const QMdiSubWindow*>(FActive);
     if (!Sub || Sub->mdiArea() != Area || Sub->window()->isActiveWindow())
         return;
+    PressActiveNow();
+}
+
+void TaskBar::Private::PressActiveNow() {
     for (int K = 0; K < FBar->ButtonCount(); ++K) {
         TCustomForm* Form = FBar->Buttons(K)->Form();
         const WindowForms::Registered* Found = FForms->Find(Form);
@@ -364,7 +372,13 @@ void TaskBar::Private::FormEnded(const WindowForms::Registered& Gone) {
             return;
         if (!Announce([&] { Q_EMIT FFace.countChanged(Count()); }))
             return;
-        if (WasActive && !FActive)
+        if (!WasActive || FActive)
+            return;
+        // The window the user works in now keeps the press, when it has a button: a subwindow
+        // of another main window, say, whose area tells nobody that it is active again.
+        const QPointer<TaskBar> Face(&FFace);
+        PressActiveNow();
+        if (Face && !FActive)
             Announce([&] { Q_EMIT FFace.activeWindowChanged(nullptr); });
     });
 }
