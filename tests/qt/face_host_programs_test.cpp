@@ -104,6 +104,16 @@ public:
         Second->show();
         return SecondArea;
     }
+    // Both areas served, and the user works in a subwindow of the second main window; it.
+    QMdiSubWindow* NewFarSubWindowActive() {
+        QMdiArea* SecondArea = NewSecondMain();
+        Bar->attachMdiArea(Area);
+        Bar->attachMdiArea(SecondArea);
+        QMdiSubWindow* Far = SecondArea->addSubWindow(new QWidget);
+        Far->show();
+        Activate(SecondArea->window());
+        return Far;
+    }
     QMdiArea* MainArea() const { return Area; }
     rizeriveva::qt::TaskBar* TheBar() const { return Bar; }
     QMainWindow* MainWindow() const { return Host.get(); }
@@ -307,13 +317,7 @@ const HostProgram Programs[] = {
      }},
     {"the press a subwindow took from a second main window goes back when its main minimizes",
      [](HostProgramTest& T) {
-         QMdiArea* SecondArea = T.NewSecondMain();
-         QWidget* Second = SecondArea->window();
-         T.TheBar()->attachMdiArea(T.MainArea());
-         T.TheBar()->attachMdiArea(SecondArea);
-         QMdiSubWindow* Far = SecondArea->addSubWindow(new QWidget);
-         Far->show();
-         T.Activate(Second);
+         QMdiSubWindow* Far = T.NewFarSubWindowActive();
          QMdiSubWindow* Doc = T.NewSubWindow("doc");
          T.MainWindow()->showMinimized();
          T.Settle();
@@ -322,13 +326,7 @@ const HostProgram Programs[] = {
      }},
     {"the press a subwindow took from a second main window goes back when it loses its button",
      [](HostProgramTest& T) {
-         QMdiArea* SecondArea = T.NewSecondMain();
-         QWidget* Second = SecondArea->window();
-         T.TheBar()->attachMdiArea(T.MainArea());
-         T.TheBar()->attachMdiArea(SecondArea);
-         QMdiSubWindow* Far = SecondArea->addSubWindow(new QWidget);
-         Far->show();
-         T.Activate(Second);
+         QMdiSubWindow* Far = T.NewFarSubWindowActive();
          QMdiSubWindow* Removed = T.NewSubWindow("removed");
          QMdiSubWindow* Closed = T.NewSubWindow("closed");
          EXPECT_EQ(T.TheBar()->activeWindow(), Closed);
