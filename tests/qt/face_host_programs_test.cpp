@@ -258,6 +258,20 @@ const HostProgram Programs[] = {
          EXPECT_EQ(T.MainArea()->activeSubWindow(), Kept);
          return BarLook{{Other, Kept}, Kept};
      }},
+    {"a click activates a subwindow minimized while its main window was minimized",
+     [](HostProgramTest& T) {
+         T.TheBar()->attachMdiArea(T.MainArea());
+         QMdiSubWindow* Doc = T.NewSubWindow("doc");
+         T.MainWindow()->showMinimized();
+         T.Settle();
+         Doc->showMinimized();
+         T.MainWindow()->showNormal();
+         HostProgramTest::Activate(T.MainWindow());
+         T.ClickButton(0);
+         EXPECT_EQ(T.MainArea()->activeSubWindow(), Doc);
+         EXPECT_FALSE(Doc->isMinimized());
+         return BarLook{{Doc}, Doc};
+     }},
     {"a subwindow taken out of its area and registered on its own is a window of its own",
      [](HostProgramTest& T) {
          T.TheBar()->attachMdiArea(T.MainArea());

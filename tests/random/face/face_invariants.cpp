@@ -52,17 +52,6 @@ QWidget* ActiveWindowNow(FaceHost& Host, bool& Decided) {
     return Active;
 }
 
-// The area holds a maximized subwindow, whose state its switching hands on to the subwindow it
-// activates next (also one it left while its window was minimized and so had none active).
-bool InMaximizedMode(const QMdiSubWindow* Sub) {
-    const QMdiArea* Area = Sub ? Sub->mdiArea() : nullptr;
-    if (!Area)
-        return false;
-    const QList<QMdiSubWindow*> Subs = Area->subWindowList();
-    return std::any_of(Subs.begin(), Subs.end(),
-                       [](const QMdiSubWindow* Each) { return Each->isMaximized(); });
-}
-
 } // namespace
 
 FaceFigures& FaceFigures::operator+=(const FaceFigures& Other) {
@@ -95,8 +84,9 @@ void FaceInvariants::BeforeEvent() {
 void FaceInvariants::ExpectRestore(int Id) {
     FRestoreId = Id;
     const HostWindow* Window = FHost.Find(Id);
-    FMaximizedMode =
-        Window && InMaximizedMode(qobject_cast<const QMdiSubWindow*>(Window->Widget.data()));
+    // The area hands its maximized state on to the subwindow it activates next.
+    const auto* Sub = Window ? qobject_cast<const QMdiSubWindow*>(Window->Widget.data()) : nullptr;
+    FMaximizedMode = Sub && FHost.InMaximizedMode(Sub->mdiArea());
     ++FFigures.Clicks;
 }
 

@@ -38,8 +38,14 @@ void BringBackHolder(QMdiSubWindow& Sub) {
 // for those visible when it is shown: a subwindow hidden in between (closed, kept, while its
 // main window was minimized) refuses activation for good, a click into it included. The
 // area's own show handling is what turns it on again; it lays out nothing that is not pending.
+//
+// A subwindow minimized while it held the focus but its area was hidden marks itself active
+// in its state though the area holds it active no more: the area takes its activation then
+// for no change of state, and records none. The mark goes before the activation.
 void ActivateInArea(QMdiSubWindow& Sub) {
     QMdiArea& Area = *Sub.mdiArea();
+    if (Area.activeSubWindow() != &Sub && Sub.windowState().testFlag(Qt::WindowActive))
+        Sub.overrideWindowState(Sub.windowState() & ~Qt::WindowActive);
     Area.setActiveSubWindow(&Sub);
     if (Area.activeSubWindow() == &Sub || !Sub.isVisible() || !Sub.isEnabled() || !Area.isVisible())
         return;
