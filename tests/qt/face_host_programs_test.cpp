@@ -368,6 +368,21 @@ const HostProgram Programs[] = {
          EXPECT_EQ(T.TheBar()->activeWindow(), Tool);
          return BarLook{{Tool, Doc}, Tool};
      }},
+    {"a subwindow its area still holds active, hidden and shown again, takes the press back",
+     [](HostProgramTest& T) {
+         T.TheBar()->attachMdiArea(T.MainArea());
+         QMdiSubWindow* Doc = T.NewSubWindow("doc");
+         QWidget* Tool = T.NewTopLevel("tool");
+         T.TheBar()->addWindow(Tool);
+         T.Activate(Tool);
+         Doc->hide();
+         T.Activate(T.MainWindow());
+         EXPECT_EQ(T.TheBar()->activeWindow(), Tool);
+         Doc->showMaximized();
+         T.Settle();
+         EXPECT_EQ(T.MainArea()->activeSubWindow(), Doc);
+         return BarLook{{Doc, Tool}, Doc};
+     }},
     {"a window the host ends at its crowding warning is neither added nor removed",
      [](HostProgramTest& T) {
          const QList<QWidget*> Fillers = T.FillTo(254);

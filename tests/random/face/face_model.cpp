@@ -95,16 +95,25 @@ void FaceModel::ResolveBoxed() {
 
 void FaceModel::FinishAction() {
     ResolveBoxed();
-    while (!FQueue.empty()) {
-        const int Id = FQueue.front();
-        FQueue.pop_front();
-        Attempt(Id, false);
-    }
     // Qt may show a closed subwindow again by itself (an area switching in its maximized mode
-    // shows the subwindow it activates): shown, it gets its button back.
+    // shows the subwindow it activates): shown, it gets its button back at once, as one the
+    // program shows does. A subwindow just added to an area gets its button only once the
+    // bar looks at the area, after the events the addition queued.
+    std::vector<int> Ids(FQueue.begin(), FQueue.end());
+    FQueue.clear();
+    const auto Added = std::stable_partition(Ids.begin(), Ids.end(), [this](int Id) {
+        const HostWindow* Window = FHost.Find(Id);
+        return !Window || Window->Main < 0 || WaitsToBeShown(Id);
+    });
+    std::vector<int> Later(Added, Ids.end());
+    Ids.erase(Added, Ids.end());
     for (HostWindow* Window : FHost.LiveWindows())
-        if (Window->Main >= 0 && WaitsToBeShown(Window->Id) && Window->Widget->isVisible())
-            Attempt(Window->Id, false);
+        if (Window->Main >= 0 && WaitsToBeShown(Window->Id) && Window->Widget->isVisible() &&
+            std::find(Ids.begin(), Ids.end(), Window->Id) == Ids.end())
+            Ids.push_back(Window->Id);
+    Ids.insert(Ids.end(), Later.begin(), Later.end());
+    for (int Id : Ids)
+        Attempt(Id, false);
 }
 
 void FaceModel::Unregister(int Id) {

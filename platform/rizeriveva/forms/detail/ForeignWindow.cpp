@@ -67,6 +67,7 @@ protected:
         switch (Event->type()) {
         case QEvent::WindowStateChange:
         case QEvent::WindowActivate:
+        case QEvent::Show:
         case QEvent::Close:
         case QEvent::WindowTitleChange:
         case QEvent::ModifiedChange:
@@ -134,6 +135,10 @@ void ForeignWindow::Heard(QEvent::Type Type) {
     switch (Type) {
     case QEvent::WindowStateChange:
         FClient.StateChanged();
+        FollowAreaActivation();
+        break;
+    case QEvent::Show:
+        FollowAreaActivation();
         break;
     case QEvent::WindowActivate:
         // A subwindow hears this when the window that holds its area becomes active, and its
@@ -165,6 +170,14 @@ void ForeignWindow::Heard(QEvent::Type Type) {
     default:
         break;
     }
+}
+
+void ForeignWindow::FollowAreaActivation() {
+    // A subwindow hidden while its area held it active stays the area's active one, and shown
+    // again (or brought out of its minimized state) in the window the user works in, it is the
+    // active window, though the area tells nobody and the window heard no activation.
+    if (SubWindow() && FWindow->isActiveWindow() && IsActiveNow())
+        FormActivation::FocuslessWindowActivated(&FForm);
 }
 
 void ForeignWindow::CloseHandled(bool WasShown) {

@@ -67,6 +67,9 @@ private:
     bool IsActiveNow() const;
     void Heard(QEvent::Type Type);
     void CloseHandled(bool WasShown);
+    // The form becomes the active form when the subwindow is active now, in the window the user
+    // works in, though nobody told of its activation.
+    void FollowAreaActivation();
     void WatchSubWindowActivation();
     void Ended();
 
