@@ -104,6 +104,19 @@ public:
         Second->show();
         return SecondArea;
     }
+    // A document in the served area, and a registered tool window that the user works in.
+    struct DocAndTool {
+        QMdiSubWindow* Doc;
+        QWidget* Tool;
+    };
+    DocAndTool DocAndActiveTool() {
+        Bar->attachMdiArea(Area);
+        QMdiSubWindow* Doc = NewSubWindow("doc");
+        QWidget* Tool = NewTopLevel("tool");
+        Bar->addWindow(Tool);
+        Activate(Tool);
+        return {Doc, Tool};
+    }
     // Both areas served, and the user works in a subwindow of the second main window; it.
     QMdiSubWindow* NewFarSubWindowActive() {
         QMdiArea* SecondArea = NewSecondMain();
@@ -290,11 +303,7 @@ const HostProgram Programs[] = {
     // back the subwindow its area holds active already, and tells nobody of it.
     {"a click on the hidden active subwindow after the active tool window closed activates it",
      [](HostProgramTest& T) {
-         T.TheBar()->attachMdiArea(T.MainArea());
-         QMdiSubWindow* Doc = T.NewSubWindow("doc");
-         QWidget* Tool = T.NewTopLevel("tool");
-         T.TheBar()->addWindow(Tool);
-         T.Activate(Tool);
+         auto [Doc, Tool] = T.DocAndActiveTool();
          Tool->close();
          Doc->hide();
          T.Activate(T.MainWindow());
@@ -370,11 +379,7 @@ const HostProgram Programs[] = {
      }},
     {"a subwindow its area still holds active, hidden and shown again, takes the press back",
      [](HostProgramTest& T) {
-         T.TheBar()->attachMdiArea(T.MainArea());
-         QMdiSubWindow* Doc = T.NewSubWindow("doc");
-         QWidget* Tool = T.NewTopLevel("tool");
-         T.TheBar()->addWindow(Tool);
-         T.Activate(Tool);
+         auto [Doc, Tool] = T.DocAndActiveTool();
          Doc->hide();
          T.Activate(T.MainWindow());
          EXPECT_EQ(T.TheBar()->activeWindow(), Tool);
