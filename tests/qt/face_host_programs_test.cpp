@@ -388,6 +388,23 @@ const HostProgram Programs[] = {
          EXPECT_EQ(T.MainArea()->activeSubWindow(), Doc);
          return BarLook{{Doc, Tool}, Doc};
      }},
+    {"a click activates a subwindow of a second main window that was closed before it showed",
+     [](HostProgramTest& T) {
+         QMdiSubWindow* Far = T.NewFarSubWindowActive();
+         QMdiArea* SecondArea = Far->mdiArea();
+         auto* Other = SecondArea->addSubWindow(new QWidget);
+         Other->show();
+         QMdiSubWindow* Late = SecondArea->addSubWindow(new QWidget);
+         Late->setAttribute(Qt::WA_DeleteOnClose, false);
+         T.Settle();
+         Late->close();
+         // The click into the bar activates its window first, as a window manager does.
+         HostProgramTest::Activate(T.MainWindow());
+         T.ClickButton(T.TheBar()->indexOf(Late));
+         EXPECT_EQ(SecondArea->activeSubWindow(), Late);
+         EXPECT_TRUE(Late->widget()->isVisible());
+         return BarLook{{Far, Other, Late}, Late};
+     }},
     {"a window the host ends at its crowding warning is neither added nor removed",
      [](HostProgramTest& T) {
          const QList<QWidget*> Fillers = T.FillTo(254);

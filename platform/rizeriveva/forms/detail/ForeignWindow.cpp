@@ -204,8 +204,14 @@ QSize ForeignWindow::ClientSize() const {
 }
 
 void ForeignWindow::Show() {
-    if (FWindow)
-        FWindow->show();
+    if (!FWindow)
+        return;
+    // A subwindow's close closes the widget it holds as well: the frame shown again alone
+    // would be empty, and nothing in it could take the focus that keeps it active.
+    const QMdiSubWindow* Sub = SubWindow();
+    if (Sub && Sub->isHidden() && Sub->widget() && Sub->widget()->isHidden())
+        Sub->widget()->show();
+    FWindow->show();
 }
 
 void ForeignWindow::BringToFront() {
