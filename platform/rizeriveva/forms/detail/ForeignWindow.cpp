@@ -34,6 +34,22 @@ void BringBackHolder(QMdiSubWindow& Sub) {
         Holder->activateWindow();
 }
 
+// A window that is not active yet gets the focus back where it last was once it is: in
+// another subwindow, which its area then activates in place of the one brought forward. The
+// area moves that focus along only when the window is active. The subwindow's own field takes
+// it, where it has one that shows.
+void KeepFocusIn(QMdiSubWindow& Sub) {
+    const QWidget* Holder = Sub.window();
+    if (Holder == &Sub || Holder->isActiveWindow() || Sub.isAncestorOf(Holder->focusWidget()))
+        return;
+    QWidget* Field = Sub.widget();
+    if (!Field || !Field->isVisible())
+        Field = &Sub;
+    else if (Field->focusWidget())
+        Field = Field->focusWidget();
+    Field->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 // An area switches activation off for its visible subwindows while it is hidden, and on again
 // for those visible when it is shown: a subwindow hidden in between (closed, kept, while its
 // main window was minimized) refuses activation for good, a click into it included. The
@@ -47,11 +63,12 @@ void ActivateInArea(QMdiSubWindow& Sub) {
     if (Area.activeSubWindow() != &Sub && Sub.windowState().testFlag(Qt::WindowActive))
         Sub.overrideWindowState(Sub.windowState() & ~Qt::WindowActive);
     Area.setActiveSubWindow(&Sub);
-    if (Area.activeSubWindow() == &Sub || !Sub.isVisible() || !Sub.isEnabled() || !Area.isVisible())
-        return;
-    QShowEvent Shown;
-    QCoreApplication::sendEvent(&Area, &Shown);
-    Area.setActiveSubWindow(&Sub);
+    if (Area.activeSubWindow() != &Sub && Sub.isVisible() && Sub.isEnabled() && Area.isVisible()) {
+        QShowEvent Shown;
+        QCoreApplication::sendEvent(&Area, &Shown);
+        Area.setActiveSubWindow(&Sub);
+    }
+    KeepFocusIn(Sub);
 }
 
 // What the window's owner and the windowing system do to it, as far as the form hears of it.
