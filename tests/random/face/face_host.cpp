@@ -44,7 +44,6 @@ FaceHost::FaceHost() {
     Column->setContentsMargins(0, 0, 0, 0);
     Column->setSpacing(0);
     FAreas[0] = new QMdiArea;
-    FModes[0] = new AreaMaximizedMode(*FAreas[0]);
     FBar = new rizeriveva::qt::TaskBar;
     Column->addWidget(FAreas[0]);
     Column->addWidget(FBar);
@@ -115,11 +114,6 @@ int FaceHost::MainOf(const QMdiArea* Area) const {
     return -1;
 }
 
-bool FaceHost::InMaximizedMode(const QMdiArea* Area) const {
-    const int Main = MainOf(Area);
-    return Main >= 0 && FModes[Main] && FModes[Main]->Holds();
-}
-
 HostWindow& FaceHost::Record(QWidget* Widget, int Main, int Traits, QWidget* Inner) {
     FWindows.push_back(std::make_unique<HostWindow>());
     HostWindow& Window = *FWindows.back();
@@ -170,7 +164,6 @@ HostWindow& FaceHost::AddTopLevel(int Traits) {
 void FaceHost::MakeSecondMain() {
     FMains[1] = std::make_unique<QMainWindow>();
     FAreas[1] = new QMdiArea;
-    FModes[1] = new AreaMaximizedMode(*FAreas[1]);
     FMains[1]->setCentralWidget(FAreas[1]);
     FMains[1]->setWindowTitle(QStringLiteral("Second"));
     FMains[1]->setGeometry(100, 650, 700, 400);

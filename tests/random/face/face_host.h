@@ -6,8 +6,6 @@
 // may refuse to close, and it shows Qt's warnings in a message box. It knows each window it
 // made by a number of its own, which outlives the window's address.
 
-#include "area_maximized_mode.h"
-
 #include <rizeriveva/qt/TaskBar.h>
 
 #include <QMainWindow>
@@ -49,8 +47,6 @@ public:
     QMdiArea* Area(int Index) const;
     // The main window whose area holds Area, or -1.
     int MainOf(const QMdiArea* Area) const;
-    // Area maximizes the subwindow it activates next (a click on a button included).
-    bool InMaximizedMode(const QMdiArea* Area) const;
 
     // A new document, registered as its traits say. For a subwindow, the area must exist.
     HostWindow& AddSubWindow(int Main, int Traits);
@@ -81,7 +77,6 @@ private:
 
     std::unique_ptr<QMainWindow> FMains[2];
     QMdiArea* FAreas[2] = {nullptr, nullptr};
-    QPointer<AreaMaximizedMode> FModes[2];
     rizeriveva::qt::TaskBar* FBar = nullptr;
     std::vector<std::unique_ptr<HostWindow>> FWindows;
     std::unordered_map<const QWidget*, HostWindow*> FAtAddress;

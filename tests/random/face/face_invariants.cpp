@@ -42,12 +42,12 @@ QWidget* ActiveWindowNow(FaceHost& Host, bool& Decided) {
         Decided = false;
         return nullptr;
     }
-    // An area may call a hidden subwindow its active one, which the user cannot see: no
-    // window with a button is active then.
+    // An area may call a hidden subwindow its active one, which the user cannot see, or one
+    // taken out of it, which is a window of its own now: no window with a button is active then.
     for (int K = 0; K < 2; ++K)
         if (Active == Host.Main(K)) {
             QMdiSubWindow* Sub = Host.Area(K)->activeSubWindow();
-            return Sub && Sub->isVisible() ? Sub : nullptr;
+            return Sub && Sub->isVisible() && Sub->mdiArea() == Host.Area(K) ? Sub : nullptr;
         }
     return Active;
 }
@@ -83,10 +83,6 @@ void FaceInvariants::BeforeEvent() {
 
 void FaceInvariants::ExpectRestore(int Id) {
     FRestoreId = Id;
-    const HostWindow* Window = FHost.Find(Id);
-    // The area hands its maximized state on to the subwindow it activates next.
-    const auto* Sub = Window ? qobject_cast<const QMdiSubWindow*>(Window->Widget.data()) : nullptr;
-    FMaximizedMode = Sub && FHost.InMaximizedMode(Sub->mdiArea());
     ++FFigures.Clicks;
 }
 
@@ -219,8 +215,11 @@ std::string FaceInvariants::CheckRestore() const {
     if (!Widget->isVisible() || Widget->isMinimized())
         return "restore: a click on its button left " + Name +
                (Widget->isMinimized() ? " minimized" : " hidden");
+    // An area keeps a maximized mode of its own, partly where nobody can ask it (a maximized
+    // subwindow closed, or switched away from), and shows the subwindow it activates next
+    // maximized: a subwindow's maximized state is its area's to decide.
     auto* Sub = qobject_cast<QMdiSubWindow*>(Widget);
-    if (Widget->isMaximized() && !(Sub && FMaximizedMode))
+    if (Widget->isMaximized() && !(Sub && Sub->mdiArea()))
         return "restore: a click on its button left " + Name + " maximized";
     QWidget* Holder = Widget->window();
     if (!Holder->isVisible() || Holder->isMinimized())

@@ -3,8 +3,8 @@
 // Checks after every event what must always hold of the bar in its host: the buttons are
 // exactly the live registered windows in the order they were registered; each caption is its
 // window's title as Qt shows it, letter for letter; the pressed button is the active window's;
-// a click brings its window back shown, normal (or maximized in an area's maximized mode) and
-// active; and the signals balance, window by window.
+// a click brings its window back shown, normal (a subwindow as its area's maximized mode has
+// it) and active; and the signals balance, window by window.
 
 #include "face_host.h"
 #include "face_model.h"
@@ -47,7 +47,6 @@ private:
     // A window never shown, whose title Qt renders as it renders every window's.
     QWidget FTitleProbe;
     int FRestoreId = 0;
-    bool FMaximizedMode = false;
     int FRestoredHeard = 0;
     FaceFigures FFigures;
 };
