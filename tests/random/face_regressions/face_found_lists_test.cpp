@@ -51,6 +51,19 @@ const FoundList kFoundLists[] = {
      "Delete 248 0 0\nRemoveWindow 259 0 0\nAddSubWindow 0 0 0\nMaximize 113 0 0\n"
      "AddTopLevel 0 0 0\nClose 150 0 0\nAltKey 1 0 0\nMinimizeMain 1 0 0\nMaximize 171 0 0\n"
      "ClickButton 168 0 0\n"},
+    // A subwindow shown again by its program after a close shows its frame alone: its field,
+    // closed with it, kept the focus of its window, which moved on to another subwindow's
+    // field once the click had brought the window back.
+    {"AClickOnASubwindowWhoseFieldIsClosedKeepsItActive", 11,
+     "AddTopLevel 0 7 0\nAddTopLevel 0 1 0\nAddSubWindow 1 0 0\nAddSubWindow 1 0 0\n"
+     "AddSubWindow 1 0 0\nNewSecondMain 3 0 0\nAddSubWindow 0 0 0\nAddSubWindow 1 0 0\n"
+     "AddTopLevel 0 4 0\nClose 282 0 0\nClose 247 0 0\nAddSubWindow 1 1 0\nClose 134 0 0\n"
+     "Close 1 0 0\nClose 15 0 0\nClose 114 0 0\nAddSubWindow 0 7 0\nClose 133 0 0\n"
+     "AddTopLevel 0 0 0\nAddSubWindow 0 0 0\nAddTopLevel 0 0 0\nAddTopLevel 0 0 0\n"
+     "RemoveSubWindow 272 0 0\nDelete 33 0 0\nDelete 213 0 0\nRemoveSubWindow 94 0 0\n"
+     "AddTopLevel 0 0 0\nAddSubWindow 1 0 0\nClickInto 190 0 0\nMinimizeMain 1 0 0\n"
+     "Delete 90 0 0\nClose 162 0 0\nRemoveWindow 231 0 0\nShow 132 0 0\nAddTopLevel 0 0 0\n"
+     "ClickButton 229 0 0\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FoundLists, FaceFoundListTest, ::testing::ValuesIn(kFoundLists),

@@ -37,10 +37,13 @@ void BringBackHolder(QMdiSubWindow& Sub) {
 // A window that is not active yet gets the focus back where it last was once it is: in
 // another subwindow, which its area then activates in place of the one brought forward. The
 // area moves that focus along only when the window is active. The subwindow's own field takes
-// it, where it has one that shows.
+// it, where it has one that shows. A field hidden (closed with the subwindow) cannot take the
+// focus back: the window's activation moves it on to the next field, in another subwindow.
 void KeepFocusIn(QMdiSubWindow& Sub) {
     const QWidget* Holder = Sub.window();
-    if (Holder == &Sub || Holder->isActiveWindow() || Sub.isAncestorOf(Holder->focusWidget()))
+    const QWidget* Focus = Holder->focusWidget();
+    if (Holder == &Sub || Holder->isActiveWindow() ||
+        (Sub.isAncestorOf(Focus) && Focus->isVisible()))
         return;
     QWidget* Field = Sub.widget();
     if (!Field || !Field->isVisible())
