@@ -434,7 +434,27 @@ const HostProgram Programs[] = {
          QPointer<QMdiSubWindow> Next(Second);
          const HostMessageHandler Handler([&](const QString&) { delete Next; });
          T.TheBar()->attachMdiArea(Scanned);
-         return BarLook{Fillers + QList<QWidget*>{First}, nullptr};
+         // Its area holds it active, as it does a subwindow added while another window has
+         // the focus.
+         return BarLook{Fillers + QList<QWidget*>{First}, First};
+     }},
+    {"at 254 buttons a subwindow activated during the warning's box is pressed",
+     [](HostProgramTest& T) {
+         QList<QWidget*> Shown = T.FillTo(254);
+         T.TheBar()->attachMdiArea(T.MainArea());
+         // The host shows the warning in a box of its own, active while it is open; its main
+         // window is active again once the box closes.
+         QMainWindow* Main = T.MainWindow();
+         const HostMessageHandler Handler([Main](const QString&) {
+             QWidget Box;
+             Box.show();
+             HostProgramTest::Activate(&Box);
+             Box.close();
+             HostProgramTest::Activate(Main);
+         });
+         QMdiSubWindow* Doc = T.NewSubWindow("doc");
+         Shown << Doc;
+         return BarLook{Shown, Doc};
      }},
     {"at 256 buttons a slot of windowRefused deletes the next subwindow",
      [](HostProgramTest& T) {

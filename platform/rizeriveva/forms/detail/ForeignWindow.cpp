@@ -147,7 +147,13 @@ bool ForeignWindow::IsActiveNow() const {
 bool ForeignWindow::TakeActivation() {
     if (!IsActiveNow())
         return false;
-    FormActivation::FocuslessWindowActivated(&FForm);
+    // The window may have been activated while the program's own loop ran during its
+    // registration: its form is the focused one already, but heard that before its handlers
+    // were set, and hears it again now.
+    if (FormActivation::FocusedForm() == &FForm)
+        FClient.Activated();
+    else
+        FormActivation::FocuslessWindowActivated(&FForm);
     return true;
 }
 
