@@ -184,8 +184,8 @@ public:
     /// without one.
     int indexOf(QWidget* window) const;
     /// @brief The registered window that became active last, whose button is pressed unless a
-    /// click is waiting for its window's activation; nullptr before any did and once it has
-    /// lost its button.
+    /// click is waiting for its window's activation. Once it has lost its button, the window
+    /// active then if that has one, otherwise nullptr; nullptr before any became active.
     QWidget* activeWindow() const;
 
     /// @name Properties
@@ -231,7 +231,7 @@ Q_SIGNALS:
     /// @brief A click on its button brought @p window back.
     void windowRestored(QWidget* window);
     /// @brief A registered window became active, or the active one lost its button (@p window
-    /// is then nullptr).
+    /// is then the window active now if it has a button, otherwise nullptr).
     void activeWindowChanged(QWidget* window);
     /// @brief The number of buttons changed.
     void countChanged(int count);
