@@ -178,10 +178,6 @@ std::string FaceInvariants::CheckPressed() const {
                NameOf(FHost, Bar->activeWindow()) + " (its button " + std::to_string(Named) + ")";
     if (Decided && Pressed == Wanted)
         return {};
-    // Once the window of the pressed button has lost it, no button is pressed until a window
-    // with a button becomes active: a window of its own that stayed active meanwhile has not.
-    if (Pressed == -1 && Active && Active->isWindow())
-        return {};
     // Qt's area activates a subwindow added or shown while another window has the focus, and
     // calls it active from then on: in the area's sense it is, and its button may be pressed.
     const auto* PressedSub =
