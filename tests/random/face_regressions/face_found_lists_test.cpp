@@ -64,6 +64,18 @@ const FoundList kFoundLists[] = {
      "AddTopLevel 0 0 0\nAddSubWindow 1 0 0\nClickInto 190 0 0\nMinimizeMain 1 0 0\n"
      "Delete 90 0 0\nClose 162 0 0\nRemoveWindow 231 0 0\nShow 132 0 0\nAddTopLevel 0 0 0\n"
      "ClickButton 229 0 0\n"},
+    // A subwindow minimized while its main window was minimized kept its own active flag
+    // when another became active; its area took the click's activation for no change.
+    {"AClickOnASubwindowWithAStaleActiveFlagActivatesIt", 14,
+     "AddSubWindow 1 0 0\nNewSecondMain 3 0 0\nAddTopLevel 0 3 0\nAddSubWindow 0 0 0\n"
+     "AddSubWindow 0 0 0\nAddSubWindow 1 0 0\nAddSubWindow 1 0 0\nAddTopLevel 0 5 0\n"
+     "AddSubWindow 0 2 0\nAddTopLevel 0 0 0\nAddSubWindow 0 0 0\nAddSubWindow 0 0 0\n"
+     "Delete 244 0 0\nClose 118 0 0\nAddSubWindow 0 0 0\nAddTopLevel 0 4 0\nClose 275 0 0\n"
+     "Delete 26 0 0\nAddTopLevel 0 0 0\nAddSubWindow 0 0 0\nClickInto 251 0 0\n"
+     "MinimizeMain 0 0 0\nMinimize 167 0 0\nActivateMain 1 0 0\nActivateWindow 108 0 0\n"
+     "RemoveWindow 230 0 0\nRemoveWindow 39 0 0\nDelete 253 0 0\nMinimizeMain 0 0 0\n"
+     "AddTopLevel 0 3 0\nClose 221 0 0\nAddSubWindow 0 0 0\nActivateMain 0 0 0\n"
+     "ClickButton 177 0 0\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FoundLists, FaceFoundListTest, ::testing::ValuesIn(kFoundLists),

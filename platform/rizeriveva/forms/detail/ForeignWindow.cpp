@@ -53,23 +53,32 @@ void KeepFocusIn(QMdiSubWindow& Sub) {
     Field->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// Asks Area to activate Sub; true when it did. A subwindow whose area holds it active no more
+// may still carry the active mark in its state (minimized while it held the focus but its area
+// was hidden, say): the area takes its activation then for no change of state, and records
+// none. The mark goes before the activation.
+bool AskToActivate(QMdiArea& Area, QMdiSubWindow& Sub) {
+    if (Area.activeSubWindow() != &Sub && Sub.windowState().testFlag(Qt::WindowActive))
+        Sub.overrideWindowState(Sub.windowState() & ~Qt::WindowActive);
+    Area.setActiveSubWindow(&Sub);
+    return Area.activeSubWindow() == &Sub;
+}
+
 // An area switches activation off for its visible subwindows while it is hidden, and on again
 // for those visible when it is shown: a subwindow hidden in between (closed, kept, while its
 // main window was minimized) refuses activation for good, a click into it included. The
 // area's own show handling is what turns it on again; it lays out nothing that is not pending.
-//
-// A subwindow minimized while it held the focus but its area was hidden marks itself active
-// in its state though the area holds it active no more: the area takes its activation then
-// for no change of state, and records none. The mark goes before the activation.
+// While its activation was off, another subwindow may have become active without taking the
+// subwindow's own active flag, which the area forgets only while it holds none active.
 void ActivateInArea(QMdiSubWindow& Sub) {
     QMdiArea& Area = *Sub.mdiArea();
-    if (Area.activeSubWindow() != &Sub && Sub.windowState().testFlag(Qt::WindowActive))
-        Sub.overrideWindowState(Sub.windowState() & ~Qt::WindowActive);
-    Area.setActiveSubWindow(&Sub);
-    if (Area.activeSubWindow() != &Sub && Sub.isVisible() && Sub.isEnabled() && Area.isVisible()) {
+    if (!AskToActivate(Area, Sub) && Sub.isVisible() && Sub.isEnabled() && Area.isVisible()) {
         QShowEvent Shown;
         QCoreApplication::sendEvent(&Area, &Shown);
-        Area.setActiveSubWindow(&Sub);
+        if (!AskToActivate(Area, Sub)) {
+            Area.setActiveSubWindow(nullptr);
+            AskToActivate(Area, Sub);
+        }
     }
     KeepFocusIn(Sub);
 }
