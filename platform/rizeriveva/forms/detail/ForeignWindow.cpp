@@ -154,11 +154,15 @@ bool ForeignWindow::IsActiveNow() const {
 }
 
 bool ForeignWindow::TakeActivation() {
-    if (!IsActiveNow())
-        return false;
     // The window may have been activated while the program's own loop ran during its
     // registration: its form is the focused one already, but heard that before its handlers
-    // were set, and hears it again now.
+    // were set. Where the window is active still, the form hears it again now; where it is not
+    // any more, the form stops being the focused one, which would swallow its next activation.
+    if (!IsActiveNow()) {
+        if (FormActivation::FocusedForm() == &FForm)
+            FormActivation::FocuslessWindowActivated(nullptr);
+        return false;
+    }
     if (FormActivation::FocusedForm() == &FForm)
         FClient.Activated();
     else
