@@ -5,6 +5,7 @@
 #include <rizeriveva/registry/Registry.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace rizeriveva {
 
@@ -66,6 +67,9 @@ void RIZErivEva::AddButton(TCustomForm* AForm, const String& ACaption, std::int3
         this, AForm, FNextLeft, ACaption, &Regular, &Hot, FFlatButtons, FUseHotGlyphs);
     Button->FOnActivationRefused = [this](TObject* Sender) {
         ActivationRefused(*static_cast<THZTaskButton*>(Sender));
+    };
+    Button->FOnHintWanted = [this](TObject* Sender) {
+        ShowCaptionHint(*static_cast<THZTaskButton*>(Sender));
     };
     // Counted only once it exists, so that every arrangement sees live buttons.
     FButtons[FButtonCount] = Button;
@@ -138,14 +142,42 @@ void RIZErivEva::SetButtonKeys(bool Value) {
 
 void RIZErivEva::SetButtonCaption(TCustomForm* AForm, const String& ACaption) {
     for (int K = 0; K < FButtonCount; ++K)
-        if (FButtons[K]->Form() == AForm)
+        if (FButtons[K]->Form() == AForm) {
             FButtons[K]->SetCaption(ACaption);
+            ShowCaptionHint(*FButtons[K]);
+        }
 }
 
 void RIZErivEva::SetButtonGlyphs(TCustomForm* AForm, const TBitmap* ARegular, const TBitmap* AHot) {
     for (int K = 0; K < FButtonCount; ++K)
-        if (FButtons[K]->Form() == AForm)
+        if (FButtons[K]->Form() == AForm) {
             FButtons[K]->SetGlyphs(ARegular, AHot);
+            ShowCaptionHint(*FButtons[K]);
+        }
+}
+
+void RIZErivEva::SetCaptionHints(bool Value) {
+    FCaptionHints = Value;
+    ShowCaptionHints();
+}
+
+void RIZErivEva::SetCaptionCut(TCaptionCut Value) {
+    FCaptionCut = std::move(Value);
+    ShowCaptionHints();
+}
+
+void RIZErivEva::ShowCaptionHints() {
+    for (int K = 0; K < FButtonCount; ++K)
+        ShowCaptionHint(*FButtons[K]);
+}
+
+void RIZErivEva::ShowCaptionHint(THZTaskButton& Button) const {
+    // Measuring every caption costs: with the hints off, only a button that still shows one
+    // needs a look.
+    if (!FCaptionHints && !Button.ShowsCaptionHint())
+        return;
+    const bool Cut = FCaptionCut ? FCaptionCut(Button) : Button.CaptionElided();
+    Button.ShowCaptionHint(FCaptionHints && Cut);
 }
 
 void RIZErivEva::PressButton(TCustomForm* AForm) {
@@ -173,6 +205,7 @@ void RIZErivEva::ArrangeButtons() {
         FButtons[K]->SetLeft(FNextLeft);
         FNextLeft = static_cast<std::int32_t>(std::int64_t{FNextLeft} + W);
     }
+    ShowCaptionHints();
 }
 
 void RIZErivEva::FitButtonHeights() {
@@ -218,6 +251,7 @@ void RIZErivEva::SetImageList(int Index, TImageList* Value) {
         FetchPictures(FImageIndexes[K], Regular, Hot);
         FButtons[K]->SetGlyphs(&Regular, &Hot);
     }
+    ShowCaptionHints();
 }
 
 bool RIZErivEva::Holds(const TComponent* AComponent) const {
@@ -248,13 +282,16 @@ void RIZErivEva::Notification(TComponent* AComponent, TOperation Operation) {
     DropButtonsOf(AComponent);
 }
 
-// A stored layout records all five, since none declares a default.
+// A stored layout records the first five, which declare no default, and the others where a
+// program turned them on.
 static const auto Registered =
     RegisterComponentClass<RIZErivEva, TPanel>("RIZErivEva")
         .Property("FlatButtons", &RIZErivEva::FlatButtons, &RIZErivEva::SetFlatButtons)
         .Property("Images", &RIZErivEva::Images, &RIZErivEva::SetImages)
         .Property("HotImages", &RIZErivEva::HotImages, &RIZErivEva::SetHotImages)
         .Property("ButtonWidth", &RIZErivEva::ButtonWidth, &RIZErivEva::SetButtonWidth)
-        .Property("UseHotGlyphs", &RIZErivEva::UseHotGlyphs, &RIZErivEva::SetUseHotGlyphs);
+        .Property("UseHotGlyphs", &RIZErivEva::UseHotGlyphs, &RIZErivEva::SetUseHotGlyphs)
+        .Property("CaptionHints", &RIZErivEva::CaptionHints, &RIZErivEva::SetCaptionHints)
+        .Default(false);
 
 } // namespace rizeriveva

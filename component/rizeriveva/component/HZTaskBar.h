@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace rizeriveva {
 
@@ -56,6 +57,16 @@ public:
     // warns its own way. Never stored.
     bool CrowdedWarning() const { return FCrowdedWarning; }
     void SetCrowdedWarning(bool Value) { FCrowdedWarning = Value; }
+
+    // Whether a button whose caption is cut short shows the whole caption as its hint (and
+    // tells assistive tools of it as its description); off, the bar's ShowHint and Hint rule
+    // the buttons as they always did. Stored only when on.
+    bool CaptionHints() const { return FCaptionHints; }
+    void SetCaptionHints(bool Value);
+    // Whether a button's caption is cut short, for a host that draws the buttons itself and
+    // cuts captions its own way; empty, the button's own drawing says. Never stored.
+    using TCaptionCut = std::function<bool(const THZTaskButton&)>;
+    void SetCaptionCut(TCaptionCut Value);
 
     void ArrangeButtons();
     void FitButtonHeights();
@@ -100,6 +111,9 @@ private:
     void ForgetButton(const TComponent* AButton);
     // Gives every button the key of its slot, after the slots changed.
     void NumberButtons();
+    // Gives each button the hint its caption asks for now.
+    void ShowCaptionHints();
+    void ShowCaptionHint(THZTaskButton& Button) const;
     // The window of Clicked was not activated: the clicked button rises, as the group raises
     // it, for the window that was last really active, where that one still has a button. With
     // none, the clicked button stays down: the bar never shows all its buttons up.
@@ -116,6 +130,8 @@ private:
     bool FUseHotGlyphs = false;
     bool FButtonKeys = true;
     bool FCrowdedWarning = true;
+    bool FCaptionHints = false;
+    TCaptionCut FCaptionCut;
     std::int32_t FButtonWidth = 0;
 };
 

@@ -48,7 +48,21 @@ void THZTaskButton::SetGlyphs(const TBitmap* ARegular, const TBitmap* AHot) {
         FHotGlyph->Assign(AHot);
 }
 
+void THZTaskButton::ShowCaptionHint(bool Value) {
+    if (Value) {
+        FShowsCaptionHint = true;
+        SetHint(ReadableCaption());
+        SetShowHint(true);
+    } else if (FShowsCaptionHint) {
+        FShowsCaptionHint = false;
+        SetHint({});
+        SetParentShowHint(true);
+    }
+}
+
 void THZTaskButton::CMMouseEnter(TControl* Source) {
+    if (Source == this)
+        CallHandler(FOnHintWanted, this);
     if (Source == this && FUseHotGlyph && FHotGlyph)
         SetGlyph(FHotGlyph.get());
     TSpeedButton::CMMouseEnter(Source);

@@ -27,6 +27,11 @@ public:
     void SetUseHotGlyph(bool Value) { FUseHotGlyph = Value; }
     bool UseHotGlyph() const { return FUseHotGlyph; }
 
+    // Shows the readable caption as the button's own hint, or, once it showed it, gives the
+    // hint back to the parent's. A button that never showed it keeps its hint untouched.
+    void ShowCaptionHint(bool Value);
+    bool ShowsCaptionHint() const { return FShowsCaptionHint; }
+
     void CMMouseEnter(TControl* Source) override;
     void CMMouseLeave(TControl* Source) override;
     // Brings the window back: shown, in front, active, in the normal state. A window of its
@@ -43,6 +48,9 @@ private:
     std::unique_ptr<TBitmap> FRegularGlyph;
     TCustomForm* FForm = nullptr;
     bool FUseHotGlyph = false;
+    bool FShowsCaptionHint = false;
+    // The mouse is about to rest on the button: its hint must say what the caption says now.
+    TNotifyEvent FOnHintWanted;
     // The windowing system did not activate the window of a click.
     TNotifyEvent FOnActivationRefused;
 };

@@ -120,11 +120,9 @@ protected:
         const QString Caption = QString::fromStdString(FButton.Caption());
         const QString Text = MnemonicFree(Caption);
         const QFontMetrics Metrics(font());
-        const TPoint TextSize =
-            Text.isEmpty() ? TPoint{} : TPoint{Metrics.horizontalAdvance(Text), Metrics.height()};
-        const TSpeedButtonContent Content = LayoutSpeedButtonContent(
-            width(), height(), {Picture.width(), Picture.height()}, TextSize, FButton.Layout(),
-            FButton.Margin(), FButton.Spacing(), Look.ContentOffset);
+        const TPoint TextSize = TextSizeOf(Text, Metrics);
+        const TSpeedButtonContent Content =
+            ContentOf(width(), height(), Picture, TextSize, Look.ContentOffset);
         if (!Picture.isNull())
             Painter.drawPixmap(detail::WidgetGeometry(Content.GlyphOrigin.X, Content.GlyphOrigin.Y,
                                                       Picture.width(), Picture.height()),
@@ -146,7 +144,29 @@ protected:
         }
     }
 
+public:
+    // Whether the drawing cuts the caption short at the button's present size.
+    bool CaptionElided() {
+        const QString Text = MnemonicFree(QString::fromStdString(FButton.Caption()));
+        const TPoint TextSize = TextSizeOf(Text, QFontMetrics(font()));
+        // The control's size, not the widget's: the widget may wait for its parent's batch.
+        const TSpeedButtonContent Content =
+            ContentOf(FButton.Width(), FButton.Height(), CurrentPicture(), TextSize, 0);
+        return !Text.isEmpty() && Content.TextWidth < TextSize.X;
+    }
+
 private:
+    static TPoint TextSizeOf(const QString& Text, const QFontMetrics& Metrics) {
+        return Text.isEmpty() ? TPoint{} : TPoint{Metrics.horizontalAdvance(Text), Metrics.height()};
+    }
+
+    TSpeedButtonContent ContentOf(int Width, int Height, const QPixmap& Picture, TPoint TextSize,
+                                  int Offset) const {
+        return LayoutSpeedButtonContent(Width, Height, {Picture.width(), Picture.height()},
+                                        TextSize, FButton.Layout(), FButton.Margin(),
+                                        FButton.Spacing(), Offset);
+    }
+
     // The part of the glyph for the present state: up, disabled, clicked, down. A part the
     // glyph lacks falls back to the first; a missing disabled part is derived from it.
     QPixmap CurrentPicture() {
@@ -228,6 +248,14 @@ TSpeedButton::TSpeedButton(TComponent* AOwner)
         WidgetOf(*this).GlyphChanged();
     };
     SetBounds(0, 0, 23, 22);
+}
+
+bool TSpeedButton::CaptionElided() const {
+    return WidgetOf(*this).CaptionElided();
+}
+
+String TSpeedButton::ReadableCaption() const {
+    return MnemonicFree(Caption()).toStdString();
 }
 
 TSpeedButton::~TSpeedButton() {

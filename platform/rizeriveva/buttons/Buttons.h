@@ -43,6 +43,11 @@ public:
     void SetMargin(int Value);
     int Spacing() const { return FSpacing; }
     void SetSpacing(int Value);
+    // Whether the class library's drawing cuts the caption short at the button's present size
+    // (a host's painter may cut it elsewhere).
+    bool CaptionElided() const;
+    // The caption as a reader sees it: without the ampersand that marks its key.
+    String ReadableCaption() const;
     // A key that clicks the button from anywhere in its window while the button is enabled and
     // showing, as the ampersand of its caption does: a speed button never takes the focus, so
     // keys are the keyboard's way to it. It never moves Down; what the click does may.

@@ -46,11 +46,20 @@ TSpeedButtonContent LayoutSpeedButtonContent(int ClientWidth, int ClientHeight, 
     else if (Gap < 0)
         Gap = std::max<Wide>(0, (Extent - Lead - GlyphExtent - TextExtent) / 2);
     const Wide GlyphAt = Lead;
-    const Wide TextAt = Lead + GlyphExtent + (HasGlyph ? Gap : 0);
+    Wide TextAt = Lead + GlyphExtent + (HasGlyph ? Gap : 0);
 
     // Only a caption's width is cut short: beside the picture it gets what the picture leaves,
     // above or below it the button's width.
-    const Wide TextRoom = Horizontal ? Extent - TextAt : Wide{ClientWidth};
+    Wide TextRoom = Horizontal ? Extent - TextAt : Wide{ClientWidth};
+    if (HasText && TextRoom < TextSize.X) {
+        if (!Horizontal) {
+            TextRoom -= 2 * Wide{CaptionPadding};
+        } else {
+            if (!HasGlyph)
+                TextAt = std::max<Wide>(TextAt, CaptionPadding);
+            TextRoom = Extent - TextAt - CaptionPadding;
+        }
+    }
     const Wide TextWidth = std::clamp<Wide>(TextRoom, 0, std::max(0, TextSize.X));
 
     auto Point = [Offset](Wide X, Wide Y) {

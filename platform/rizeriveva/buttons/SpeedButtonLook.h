@@ -50,7 +50,10 @@ struct TSpeedButtonContent {
 // means that part is absent; the spacing then counts as 0 and the other part stands alone.
 // Margin -1 centres both together; otherwise the picture stands Margin pixels from its edge.
 // When the two do not fit, the picture stays inside (at its edge, if the button is narrower
-// than it, so that the part nearest that edge shows) and the caption gets what room is left.
+// than it, so that the part nearest that edge shows) and the caption gets what room is left,
+// less CaptionPadding on each side that has no picture beside it: narrow buttons in a row
+// would otherwise run their cut captions together. A caption that fits keeps its place.
+constexpr int CaptionPadding = 3;
 TSpeedButtonContent LayoutSpeedButtonContent(int ClientWidth, int ClientHeight, TPoint GlyphSize,
                                              TPoint TextSize, TButtonLayout Layout, int Margin,
                                              int Spacing, int Offset);

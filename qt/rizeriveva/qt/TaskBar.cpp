@@ -364,6 +364,17 @@ void TaskBar::setClassicLook(bool classic) {
     Q_EMIT classicLookChanged(classic);
 }
 
+bool TaskBar::captionHints() const {
+    return d->Bar().CaptionHints();
+}
+
+void TaskBar::setCaptionHints(bool on) {
+    if (on == captionHints())
+        return;
+    RunAtQtEntry([this, on] { d->Bar().SetCaptionHints(on); });
+    Q_EMIT captionHintsChanged(on);
+}
+
 int TaskBar::barHeight() const {
     return d->Look().Classic() ? d->Look().ClassicHeight() : detail::StyledBarHeight(*this);
 }
@@ -383,6 +394,8 @@ void TaskBar::changeEvent(QEvent* event) {
         RunAtQtEntry([this] { d->Look().StyleChanged(); });
         [[fallthrough]];
     case QEvent::FontChange:
+        RunAtQtEntry([this] { d->Look().MeasureCaptions(); });
+        [[fallthrough]];
     case QEvent::PaletteChange:
         updateGeometry();
         update();

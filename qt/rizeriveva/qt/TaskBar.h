@@ -117,6 +117,15 @@ class TaskBar : public QWidget {
      * pixels high.
      */
     Q_PROPERTY(bool classicLook READ classicLook WRITE setClassicLook NOTIFY classicLookChanged)
+    /**
+     * @brief Whether a button whose caption is cut short shows the window's whole title as its
+     * tooltip, and gives it to assistive tools as its description (default false).
+     *
+     * Off by default, as Qt's own tab bars have it: a QTabBar shows a tab's tooltip only where
+     * the program set one. The tooltip follows the window's title as it changes; a button whose
+     * caption fits shows none. Off, the bar's own toolTip() shows over the buttons as before.
+     */
+    Q_PROPERTY(bool captionHints READ captionHints WRITE setCaptionHints NOTIFY captionHintsChanged)
     /// @brief The number of buttons (see count()).
     Q_PROPERTY(int count READ count NOTIFY countChanged DESIGNABLE false)
     /// @brief The registered window that was active last (see activeWindow()).
@@ -197,6 +206,7 @@ public:
     bool hotGlyphs() const;
     bool shortcutsEnabled() const;
     bool classicLook() const;
+    bool captionHints() const;
     /// @}
 
     /// @brief The bar's height (see #classicLook), as wide as its buttons at #buttonWidth; the
@@ -219,6 +229,8 @@ public Q_SLOTS:
     void setShortcutsEnabled(bool enabled);
     /// @brief Sets #classicLook.
     void setClassicLook(bool classic);
+    /// @brief Sets #captionHints.
+    void setCaptionHints(bool on);
 
 Q_SIGNALS:
     /// @brief @p window got a button.
@@ -245,6 +257,8 @@ Q_SIGNALS:
     void shortcutsEnabledChanged(bool enabled);
     /// @brief #classicLook changed to @p classic.
     void classicLookChanged(bool classic);
+    /// @brief #captionHints changed to @p on.
+    void captionHintsChanged(bool on);
 
 protected:
     /// @brief Arranges the buttons for the new width.

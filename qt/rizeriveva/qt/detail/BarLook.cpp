@@ -23,6 +23,17 @@ void BarLook::SetClassic(bool Classic) {
     FBar.SetColor(Classic ? FClassicColor : clNone);
     for (int K = 0; K < FBar.ButtonCount(); ++K)
         Dress(FBar.Buttons(K));
+    MeasureCaptions();
+}
+
+void BarLook::MeasureCaptions() {
+    if (FClassic) {
+        FBar.SetCaptionCut({});
+        return;
+    }
+    FBar.SetCaptionCut([this](const THZTaskButton& Button) {
+        return StyledCaptionCut(FFace, Button.Width(), QString::fromStdString(Button.Caption()));
+    });
 }
 
 void BarLook::Dress(THZTaskButton* Button) {

@@ -30,6 +30,9 @@ public:
     void ShowIcon(TCustomForm* Form, const QIcon& Icon);
     // The style's picture for a window without an icon is the new style's.
     void StyleChanged();
+    // Tells the bar how the look cuts captions short, and has it measure them anew (after a
+    // change of the look, the style or the font).
+    void MeasureCaptions();
 
 private:
     void PaintStyled(const THZTaskButton& Button, QWidget& Widget, QPainter& Painter) const;

@@ -1,5 +1,7 @@
 #include <rizeriveva/qt/detail/ButtonStyle.h>
 
+#include <rizeriveva/buttons/SpeedButtonLook.h>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
@@ -33,6 +35,24 @@ QStyleOptionToolButton OptionFor(const QWidget& Widget, const QWidget& Face,
     const int Side = PictureSide(Face);
     Option.iconSize = QSize(Side, Side);
     return Option;
+}
+
+// The room a caption has beside the picture, and whether it fits there. A caption that does
+// not fit keeps a tool button's padding from the far edge, so that narrow buttons in a row do
+// not run their cut captions together; one that fits is placed as the style places it.
+struct CaptionRoom {
+    int Width = 0;
+    bool Fits = true;
+};
+
+CaptionRoom RoomFor(const QWidget& Widget, const QStyleOptionToolButton& Option,
+                    const QString& Caption) {
+    const int Frame = Widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, &Widget);
+    const int Room =
+        std::max(0, Option.rect.width() - 2 * Frame - Option.iconSize.width() - PictureGap);
+    if (Option.fontMetrics.size(Qt::TextShowMnemonic, Caption).width() <= Room)
+        return {Room, true};
+    return {std::max(0, Room - CaptionPadding), false};
 }
 
 } // namespace
@@ -74,14 +94,17 @@ void PaintStyledButton(QWidget& Widget, QPainter& Painter, const QWidget& Face,
                                         Hot ? QIcon::Active : QIcon::Normal);
     if (!Picture.isNull())
         Option.icon = QIcon(Picture);
-    const int Frame = Widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, &Widget);
-    const int Room =
-        std::max(0, Option.rect.width() - 2 * Frame - Option.iconSize.width() - PictureGap);
-    const bool Fits = Option.fontMetrics.size(Qt::TextShowMnemonic, Caption).width() <= Room;
-    Option.text =
-        Fits ? Caption
-             : Option.fontMetrics.elidedText(Caption, Qt::ElideRight, Room, Qt::TextShowMnemonic);
+    const CaptionRoom Room = RoomFor(Widget, Option, Caption);
+    Option.text = Room.Fits ? Caption
+                            : Option.fontMetrics.elidedText(Caption, Qt::ElideRight, Room.Width,
+                                                            Qt::TextShowMnemonic);
     Widget.style()->drawComplexControl(QStyle::CC_ToolButton, &Option, &Painter, &Widget);
+}
+
+bool StyledCaptionCut(const QWidget& Face, int Width, const QString& Caption) {
+    QStyleOptionToolButton Option = OptionFor(Face, Face, {});
+    Option.rect.setWidth(Width);
+    return !RoomFor(Face, Option, Caption).Fits;
 }
 
 int StyledBarHeight(const QWidget& Face) {

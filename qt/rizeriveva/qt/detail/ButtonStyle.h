@@ -43,6 +43,9 @@ void PaintStyledButton(QWidget& Widget, QPainter& Painter, const QWidget& Face,
                        const ButtonStyleInput& Input, const QIcon& Icon, bool Hot,
                        const QString& Caption);
 
+// Whether PaintStyledButton cuts Caption short on a button Width pixels wide.
+bool StyledCaptionCut(const QWidget& Face, int Width, const QString& Caption);
+
 // The height of a row of such buttons in Face's style and font.
 int StyledBarHeight(const QWidget& Face);
 
