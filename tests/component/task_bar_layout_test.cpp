@@ -85,4 +85,32 @@ end
     EXPECT_EQ(WriteComponentLayout(*Second), Written);
 }
 
+// Off is the default and leaves a stored layout as it was; on is written and read back.
+TEST_F(TaskBarLayout, CaptionHintsAreStoredOnlyWhenOn) {
+    const String Stored = R"(object Host: TForm
+  object Bar: RIZErivEva
+    Align = alBottom
+    Caption = ' '
+    FlatButtons = True
+    Images = nil
+    HotImages = nil
+    ButtonWidth = 200
+    UseHotGlyphs = True
+    CaptionHints = True
+  end
+end
+)";
+    auto* First = new TForm(Application, TLayoutLoader(TLayoutSource{"TBARHOST", Stored}));
+    auto* Bar = dynamic_cast<RIZErivEva*>(First->FindComponent("Bar"));
+    ASSERT_NE(Bar, nullptr);
+    EXPECT_TRUE(Bar->CaptionHints());
+    const String Written = WriteComponentLayout(*First);
+    EXPECT_NE(Written.find("CaptionHints = True"), String::npos);
+    auto* Second = new TForm(Application, TLayoutLoader(TLayoutSource{"TBARHOST", Written}));
+    EXPECT_EQ(WriteComponentLayout(*Second), Written);
+
+    Bar->SetCaptionHints(false);
+    EXPECT_EQ(WriteComponentLayout(*First).find("CaptionHints"), String::npos);
+}
+
 } // namespace

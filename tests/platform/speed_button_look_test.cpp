@@ -85,12 +85,13 @@ const ContentCase kContents[] = {
     {"PressedOrDownShiftsBothByOnePixel", 100, kGlyph, kCaption, {{21, 4}, {41, 5}, 40}, 1},
     {"NoCaptionCentresThePictureAlone", 100, kGlyph, kNone, {{42, 3}, {58, 11}, 0}},
     {"NoPictureCentresTheCaptionAlone", 100, kNone, kCaption, {{50, 11}, {30, 4}, 40}},
-    // Content that does not fit starts at the edge; the caption gets what the picture leaves.
+    // Content that does not fit starts at the edge; the caption gets what the picture leaves,
+    // less 3 pixels of padding wherever no picture stands beside it.
     {"JustFittingFillsTheButton", 60, kGlyph, kCaption, {{0, 3}, {20, 4}, 40}},
-    {"OnePixelShortCutsTheCaption", 59, kGlyph, kCaption, {{0, 3}, {20, 4}, 39}},
-    {"NarrowCutsTheCaption", 50, kGlyph, kCaption, {{0, 3}, {20, 4}, 30}},
-    {"NarrowPressedStillShifts", 50, kGlyph, kCaption, {{1, 4}, {21, 5}, 30}, 1},
-    {"NarrowCaptionAloneFillsTheButton", 30, kNone, kCaption, {{15, 11}, {0, 4}, 30}},
+    {"OnePixelShortCutsTheCaption", 59, kGlyph, kCaption, {{0, 3}, {20, 4}, 36}},
+    {"NarrowCutsTheCaption", 50, kGlyph, kCaption, {{0, 3}, {20, 4}, 27}},
+    {"NarrowPressedStillShifts", 50, kGlyph, kCaption, {{1, 4}, {21, 5}, 27}, 1},
+    {"NarrowCaptionAloneKeepsPaddingOnBothSides", 30, kNone, kCaption, {{15, 11}, {3, 4}, 24}},
     {"NoRoomBesideThePictureDropsTheCaption", 18, kGlyph, kCaption, {{0, 3}, {20, 4}, 0}},
     {"NarrowerThanThePictureShowsItsLeftPart", 10, kGlyph, kCaption, {{0, 3}, {20, 4}, 0}},
     {"NoWidthAtAll", 0, kGlyph, kCaption, {{0, 3}, {20, 4}, 0}},
@@ -99,7 +100,7 @@ const ContentCase kContents[] = {
      50,
      kGlyph,
      kCaption,
-     {{34, 3}, {0, 4}, 30},
+     {{34, 3}, {3, 4}, 27},
      0,
      blGlyphRight},
     {"PictureRightNarrowerThanThePicture",
@@ -110,12 +111,13 @@ const ContentCase kContents[] = {
      0,
      blGlyphRight},
     {"MarginKeepsThePictureInside", 20, kGlyph, kCaption, {{4, 3}, {24, 4}, 0}, 0, blGlyphLeft, 10},
-    // Above its caption, the caption gets the button's width and is centred in it.
+    // Above its caption, the caption gets the button's width, less the padding on both sides,
+    // and is centred in it.
     {"PictureAboveCutsTheCaptionToTheWidth",
      30,
      kGlyph,
      kCaption,
-     {{7, 0}, {0, 20}, 30},
+     {{7, 0}, {3, 20}, 24},
      0,
      blGlyphTop},
 };

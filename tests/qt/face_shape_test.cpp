@@ -63,9 +63,10 @@ TEST_F(FaceShapeTest, EveryPropertyNotifiesAndEverySetterIsASlot) {
         EXPECT_TRUE(Meta.property(K).hasNotifySignal()) << Meta.property(K).name();
     }
     EXPECT_EQ(Names, QStringList({"buttonWidth", "flatButtons", "hotGlyphs", "shortcutsEnabled",
-                                  "classicLook", "count", "activeWindow"}));
+                                  "classicLook", "captionHints", "count", "activeWindow"}));
     for (const char* Setter : {"setButtonWidth(int)", "setFlatButtons(bool)", "setHotGlyphs(bool)",
-                               "setShortcutsEnabled(bool)", "setClassicLook(bool)"})
+                               "setShortcutsEnabled(bool)", "setClassicLook(bool)",
+                               "setCaptionHints(bool)"})
         EXPECT_GE(Meta.indexOfSlot(Setter), 0) << Setter;
 
     QCheckBox Flat;
@@ -79,6 +80,7 @@ TEST_F(FaceShapeTest, EveryPropertyNotifiesAndEverySetterIsASlot) {
     QSignalSpy HotChanged(Bar, &TaskBar::hotGlyphsChanged);
     QSignalSpy KeysChanged(Bar, &TaskBar::shortcutsEnabledChanged);
     QSignalSpy LookChanged(Bar, &TaskBar::classicLookChanged);
+    QSignalSpy HintsChanged(Bar, &TaskBar::captionHintsChanged);
     Flat.setChecked(true); // already flat: no change
     Flat.setChecked(false);
     Width.setValue(120);
@@ -89,6 +91,9 @@ TEST_F(FaceShapeTest, EveryPropertyNotifiesAndEverySetterIsASlot) {
     Bar->setShortcutsEnabled(false);
     Bar->setClassicLook(false); // already the style's look: no change
     Bar->setClassicLook(true);
+    Bar->setCaptionHints(false); // off by default: no change
+    Bar->setCaptionHints(true);
+    EXPECT_EQ(HintsChanged.count(), 1);
     EXPECT_FALSE(Bar->flatButtons());
     ASSERT_EQ(FlatChanged.count(), 1);
     EXPECT_FALSE(FlatChanged.at(0).at(0).toBool());
