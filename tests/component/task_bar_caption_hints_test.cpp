@@ -1,11 +1,9 @@
 #include "task_bar_fixture.h"
+#include "tool_tip.h"
 
 #include <rizeriveva/controls/detail/ControlWidget.h>
 
 #include <QAccessible>
-#include <QApplication>
-#include <QHelpEvent>
-#include <QToolTip>
 
 using namespace rizeriveva;
 
@@ -13,16 +11,9 @@ namespace {
 
 using TaskBarCaptionHints = TaskBarTest;
 
-// What the mouse resting on the control shows, asked as Qt asks once it rests: the help event
-// goes to the widget under the mouse and up to its parents while none takes it.
 QString TipOver(TControl* Control) {
     MouseMove(Control);
-    QWidget* Widget = detail::WidgetOf(Control);
-    const QPoint At = Widget->rect().center();
-    QHelpEvent Event(QEvent::ToolTip, At, Widget->mapToGlobal(At));
-    QApplication::sendEvent(Widget, &Event);
-    // A tip hides only after a while: what one shown before still says tells nothing.
-    return Event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    return ToolTipShownOver(detail::WidgetOf(Control));
 }
 
 QString DescriptionOf(TControl* Control) {
