@@ -64,9 +64,9 @@ TEST_F(FaceShapeTest, EveryPropertyNotifiesAndEverySetterIsASlot) {
     }
     EXPECT_EQ(Names, QStringList({"buttonWidth", "flatButtons", "hotGlyphs", "shortcutsEnabled",
                                   "classicLook", "captionHints", "count", "activeWindow"}));
-    for (const char* Setter : {"setButtonWidth(int)", "setFlatButtons(bool)", "setHotGlyphs(bool)",
-                               "setShortcutsEnabled(bool)", "setClassicLook(bool)",
-                               "setCaptionHints(bool)"})
+    for (const char* Setter :
+         {"setButtonWidth(int)", "setFlatButtons(bool)", "setHotGlyphs(bool)",
+          "setShortcutsEnabled(bool)", "setClassicLook(bool)", "setCaptionHints(bool)"})
         EXPECT_GE(Meta.indexOfSlot(Setter), 0) << Setter;
 
     QCheckBox Flat;

@@ -157,7 +157,8 @@ public:
 
 private:
     static TPoint TextSizeOf(const QString& Text, const QFontMetrics& Metrics) {
-        return Text.isEmpty() ? TPoint{} : TPoint{Metrics.horizontalAdvance(Text), Metrics.height()};
+        return Text.isEmpty() ? TPoint{}
+                              : TPoint{Metrics.horizontalAdvance(Text), Metrics.height()};
     }
 
     TSpeedButtonContent ContentOf(int Width, int Height, const QPixmap& Picture, TPoint TextSize,
