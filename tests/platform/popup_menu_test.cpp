@@ -103,7 +103,7 @@ protected:
         ASSERT_TRUE(ActivateWindow(detail::WidgetOf(Form)));
     }
 
-    TMenuItem* AddItem(const String& Caption) {
+    TMenuItem* AddItem(const String& Caption, TMenuItem* Parent = nullptr) {
         auto* Item = new TMenuItem(Form);
         Item->SetCaption(Caption);
         Item->OnClick = [this, Item](TObject* Sender) {
@@ -115,7 +115,7 @@ protected:
             if (AfterClick)
                 AfterClick();
         };
-        Menu->Items()->Add(Item);
+        (Parent ? Parent : Menu->Items())->Add(Item);
         return Item;
     }
 
@@ -199,6 +199,16 @@ TEST_F(PopupMenuTest, TheChoiceInTheMenu) {
                  QTest::keyClick(&M, Qt::Key_Escape);
          },
          {}},
+        // Last: it leaves its sub-menu in place.
+        {"an item of a sub-menu",
+         [this] { AddItem("&Deep", AddItem("&More")); },
+         [](QMenu& M) {
+             QTest::keyClick(&M, Qt::Key_M);
+             QWidget* SubMenu = QApplication::activePopupWidget();
+             ASSERT_NE(SubMenu, &M);
+             QTest::keyClick(SubMenu, Qt::Key_D);
+         },
+         {"&Deep"}},
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(R.Name);
