@@ -42,6 +42,7 @@ MODULE_RANKS = {
     "platform/rizeriveva/buttons": 5,
     "platform/rizeriveva/stdctrls": 5,
     "platform/rizeriveva/forms": 5,
+    "platform/rizeriveva/menus": 5,
     "platform/rizeriveva/app": 6,
     "platform/rizeriveva/layouts": 6,
     # The layer's door for a widget library of another shape (the Qt face): it places controls

@@ -3,6 +3,7 @@
 #include <rizeriveva/controls/Controls.h>
 
 #include <rizeriveva/controls/detail/ApplicationLook.h>
+#include <rizeriveva/controls/detail/ContextPopupRequests.h>
 #include <rizeriveva/controls/detail/ControlAccessible.h>
 #include <rizeriveva/controls/detail/MouseTracking.h>
 #include <rizeriveva/controls/detail/WidgetRegistry.h>
@@ -46,6 +47,17 @@ void TControl::InstallHelpers() {
     });
     static const TAccessibleAnswers Answers;
     detail::InstallAccessibleFactory(Answers);
+    // A request is the control's whose own widget it reached; one that reached a widget inside
+    // a control (a memo's text area) keeps that widget's own answer, and what that widget
+    // leaves unanswered reaches the control's widget next.
+    detail::ContextPopupRequests::Install(
+        [](QWidget& Receiver, const QPoint* At, QPoint GlobalPos) {
+            TControl* Control = detail::ControlOf(&Receiver);
+            if (!Control || Control->FWidget.get() != &Receiver)
+                return false;
+            return Control->DoContextPopup(At ? TPoint{At->x(), At->y()} : TPoint{-1, -1},
+                                           TPoint{GlobalPos.x(), GlobalPos.y()});
+        });
 }
 
 TControl::TControl(TComponent* AOwner, std::unique_ptr<QWidget> Widget)
@@ -69,6 +81,35 @@ TControl::~TControl() {
     if (FParent)
         FParent->RemoveControl(this);
     DestroyWidget();
+}
+
+void TControl::SetPopupMenu(TContextMenu* Value) {
+    if (Value == FPopupMenu)
+        return;
+    // The old menu's link stays: the platform keeps one link for both directions, which another
+    // reference between the two may share, and Notification tells a stale one by identity.
+    FPopupMenu = Value;
+    if (Value)
+        Value->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent && AComponent == FPopupMenu &&
+        AComponent->IsDestroying())
+        FPopupMenu = nullptr;
+}
+
+bool TControl::DoContextPopup(TPoint MousePos, TPoint ScreenPos) {
+    bool Handled = false;
+    if (!CallHandler(OnContextPopup, this, MousePos, Handled))
+        return true;
+    if (Handled)
+        return true;
+    if (!FPopupMenu)
+        return false;
+    FPopupMenu->Popup(ScreenPos.X, ScreenPos.Y);
+    return true;
 }
 
 void TControl::DestroyWidget() {

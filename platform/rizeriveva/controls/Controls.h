@@ -5,6 +5,7 @@
 // tell a control or ask of it goes through what Controls.cpp installs in them.
 
 #include <rizeriveva/controls/AccessibleRole.h>
+#include <rizeriveva/controls/ContextMenu.h>
 #include <rizeriveva/core/ComponentWatch.h>
 #include <rizeriveva/graphics/Graphics.h>
 #include <rizeriveva/registry/NameTables.h>
@@ -107,8 +108,14 @@ public:
     virtual void CMMouseEnter(TControl* Source);
     virtual void CMMouseLeave(TControl* Source);
 
+    // The menu that pops up when the user asks for this control's context menu and no
+    // OnContextPopup handler answered; cleared when the menu is freed.
+    TContextMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TContextMenu* Value);
+
     TNotifyEvent OnClick;
     TNotifyEvent OnResize;
+    TContextPopupEvent OnContextPopup;
 
 protected:
     // Derived constructors create their widget and hand it over here.
@@ -126,6 +133,11 @@ protected:
     // new size is stored, and never while a layout is being read.
     virtual void Resize();
     void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // The user asked for the context menu at MousePos (client coordinates; (-1, -1) from the
+    // keyboard), ScreenPos on the screen: OnContextPopup hears of it first, then PopupMenu pops
+    // up at ScreenPos. True when either answered; the control may be gone by then.
+    virtual bool DoContextPopup(TPoint MousePos, TPoint ScreenPos);
 
     // Each runs once the new value is stored; the children that follow it hear of it after.
     virtual void FontChanged();
@@ -209,6 +221,7 @@ private:
     bool FShowHint = false;
     bool FParentShowHint = true;
     String FHint;
+    TContextMenu* FPopupMenu = nullptr;
     bool FAdoptingParentFont = false;
     bool FGeometryPending = false; // waits for the end of the parent's geometry batch
     TColorRoles FColorRoles = TColorRoles::Painted;
