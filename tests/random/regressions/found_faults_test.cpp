@@ -66,6 +66,18 @@ ClickAt 83 133
 Key 3 0  # Ctrl+Tab
 Key 6 0  # Shift+Tab
 )"},
+    // Ctrl+Shift+F6 from the width field activated the minimized child, which Qt gave no
+    // focus: the focus stayed in the field, and the child's form never became the active one.
+    {"PreviousChildFromTheWidthFieldToAMinimizedChild", 12, R"(
+NewChild 2 0
+NewChild 0 0
+TitleBarButton 185 1
+ClickIntoChild 125 0
+Key 6 0  # Shift+Tab
+ClickTaskButton 158 0
+FieldArrow 1 0
+Key 2 0  # Ctrl+Shift+F6
+)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FoundFaults, FoundFaults, ::testing::ValuesIn(kFoundFaults),

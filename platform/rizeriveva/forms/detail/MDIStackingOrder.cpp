@@ -1,5 +1,6 @@
 #include <rizeriveva/forms/detail/MDIStackingOrder.h>
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -15,10 +16,17 @@ QList<QMdiSubWindow*> ShownChildren(QMdiArea& Area) {
     return Shown;
 }
 
-// In front and active; the activation runs handlers, which may take Child away.
+// In front, active and with the focus; the activation runs handlers, which may take Child
+// away. The keys switch children from anywhere in the MDI parent's window, a field of its own
+// included: the child takes the focus there as well (a minimized one in its frame), which is
+// what makes its form the active one.
 void BringForward(QMdiArea& Area, QMdiSubWindow* Child) {
+    const QPointer<QMdiSubWindow> Watched(Child);
     Child->raise();
     Area.setActiveSubWindow(Child);
+    const QWidget* Focus = QApplication::focusWidget();
+    if (Watched && Area.activeSubWindow() == Child && Focus != Child && !Child->isAncestorOf(Focus))
+        Child->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
