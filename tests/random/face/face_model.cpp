@@ -99,19 +99,18 @@ void FaceModel::FinishAction() {
     // shows the subwindow it activates): shown, it gets its button back at once, as one the
     // program shows does. A subwindow just added to an area gets its button only once the
     // bar looks at the area, after the events the addition queued.
-    std::vector<int> Ids(FQueue.begin(), FQueue.end());
-    FQueue.clear();
-    const auto Added = std::stable_partition(Ids.begin(), Ids.end(), [this](int Id) {
+    std::vector<int> Ids;
+    std::vector<int> JustAdded;
+    for (int Id : FQueue) {
         const HostWindow* Window = FHost.Find(Id);
-        return !Window || Window->Main < 0 || WaitsToBeShown(Id);
-    });
-    std::vector<int> Later(Added, Ids.end());
-    Ids.erase(Added, Ids.end());
+        (Window && Window->Main >= 0 && !WaitsToBeShown(Id) ? JustAdded : Ids).push_back(Id);
+    }
+    FQueue.clear();
     for (HostWindow* Window : FHost.LiveWindows())
         if (Window->Main >= 0 && WaitsToBeShown(Window->Id) && Window->Widget->isVisible() &&
             std::find(Ids.begin(), Ids.end(), Window->Id) == Ids.end())
             Ids.push_back(Window->Id);
-    Ids.insert(Ids.end(), Later.begin(), Later.end());
+    Ids.insert(Ids.end(), JustAdded.begin(), JustAdded.end());
     for (int Id : Ids)
         Attempt(Id, false);
 }

@@ -3,6 +3,7 @@
 #include <rizeriveva/core/detail/EventBoundary.h>
 #include <rizeriveva/forms/detail/ActivationRequest.h>
 #include <rizeriveva/forms/detail/FormActivation.h>
+#include <rizeriveva/forms/detail/MDIStackingOrder.h>
 #include <rizeriveva/forms/detail/UserInputWindow.h>
 
 #include <QCoreApplication>
@@ -34,25 +35,6 @@ void BringBackHolder(QMdiSubWindow& Sub) {
         Holder->activateWindow();
 }
 
-// A window that is not active yet gets the focus back where it last was once it is: in
-// another subwindow, which its area then activates in place of the one brought forward. The
-// area moves that focus along only when the window is active. The subwindow's own field takes
-// it, where it has one that shows. A field hidden (closed with the subwindow) cannot take the
-// focus back: the window's activation moves it on to the next field, in another subwindow.
-void KeepFocusIn(QMdiSubWindow& Sub) {
-    const QWidget* Holder = Sub.window();
-    const QWidget* Focus = Holder->focusWidget();
-    if (Holder == &Sub || Holder->isActiveWindow() ||
-        (Sub.isAncestorOf(Focus) && Focus->isVisible()))
-        return;
-    QWidget* Field = Sub.widget();
-    if (!Field || !Field->isVisible())
-        Field = &Sub;
-    else if (Field->focusWidget())
-        Field = Field->focusWidget();
-    Field->setFocus(Qt::ActiveWindowFocusReason);
-}
-
 // Asks Area to activate Sub; true when it did. A subwindow whose area holds it active no more
 // may still carry the active mark in its state (minimized while it held the focus but its area
 // was hidden, say): the area takes its activation then for no change of state, and records
@@ -80,7 +62,10 @@ void ActivateInArea(QMdiSubWindow& Sub) {
             AskToActivate(Area, Sub);
         }
     }
-    KeepFocusIn(Sub);
+    // A window that is not active yet gets the focus back where it last was once it is: in
+    // another subwindow, which its area would then activate in place of this one.
+    if (Sub.window() != &Sub && !Sub.window()->isActiveWindow())
+        FocusInto(Sub);
 }
 
 // What the window's owner and the windowing system do to it, as far as the form hears of it.

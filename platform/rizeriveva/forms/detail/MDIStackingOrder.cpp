@@ -1,9 +1,9 @@
 #include <rizeriveva/forms/detail/MDIStackingOrder.h>
 
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QWidget>
 
 namespace rizeriveva::detail {
 
@@ -24,12 +24,25 @@ void BringForward(QMdiArea& Area, QMdiSubWindow* Child) {
     const QPointer<QMdiSubWindow> Watched(Child);
     Child->raise();
     Area.setActiveSubWindow(Child);
-    const QWidget* Focus = QApplication::focusWidget();
-    if (Watched && Area.activeSubWindow() == Child && Focus != Child && !Child->isAncestorOf(Focus))
-        Child->setFocus(Qt::OtherFocusReason);
+    if (Watched && Area.activeSubWindow() == Child)
+        FocusInto(*Child);
 }
 
 } // namespace
+
+void FocusInto(QMdiSubWindow& Sub) {
+    const QWidget* Focus = Sub.window()->focusWidget();
+    // A field hidden with its subwindow's close cannot take the focus back: the window's
+    // activation would move it on to the next field, in another subwindow.
+    if (Sub.isAncestorOf(Focus) && Focus->isVisible())
+        return;
+    QWidget* Field = Sub.widget();
+    if (!Field || !Field->isVisible())
+        Field = &Sub;
+    else if (Field->focusWidget())
+        Field = Field->focusWidget();
+    Field->setFocus(Qt::OtherFocusReason);
+}
 
 void ActivateNextChild(QMdiArea& Area) {
     const QList<QMdiSubWindow*> Shown = ShownChildren(Area);
